@@ -1,0 +1,38 @@
+// The cases of one locale, from tests/prompts/<locale>.txt. A case is two lines of JSON:
+//
+//   # A comment says what the cases below it show.
+//   {"trigger":"SAFETY_CAMERA"}
+//   "Speed camera ahead."
+//
+// The first is a whole request or, for what no request can reach, a text to hand to the sentence
+// hook and to clean-up. The second is what the driver hears.
+//
+// A row whose placeholders are not the usual ones is declared with those it lacks and adds:
+//
+//   departure nav.second.makeuturn.-.- -IMMEDIATELY +AGAIN
+
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wayword::test {
+
+struct PromptCase {
+  std::string place;  // file and line
+  std::string request;
+  std::optional<std::string> hook_input;
+  std::string expected;
+};
+
+struct CaseFile {
+  std::vector<PromptCase> cases;
+  std::multimap<std::string, std::string> departures;
+};
+
+CaseFile read_case_file(std::string_view locale);
+
+}  // namespace wayword::test
