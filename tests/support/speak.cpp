@@ -43,6 +43,15 @@ std::string speak(std::string_view locale, std::string_view request) {
   return speak(package);
 }
 
+Maneuver plain_turn() {
+  return {.id = "JUNCTION",
+          .road_class = "URBAN",
+          .turn = "QUITE_LEFT",
+          .dist_to = 300,
+          .dist_unit = "METERS",
+          .dist_to_unit = 300};
+}
+
 std::string to_request(const Sketch& sketch) {
   const json turn = {{"id", "JUNCTION"}, {"road_class", "URBAN"}, {"turn", "QUITE_LEFT"},
                      {"dist_to", 300},   {"dist_unit", "METERS"}, {"dist_to_unit", 300}};
@@ -53,10 +62,10 @@ std::string to_request(const Sketch& sketch) {
   return laid_over(request, sketch.request).dump();
 }
 
-void expect_sentences(std::initializer_list<Example> examples, std::string_view locale) {
+void expect_sentences(std::initializer_list<Example> examples) {
   for (const auto& [sketch, expected] : examples) {
     const std::string request = to_request(sketch);
-    EXPECT_EQ(speak(locale, request), expected) << request;
+    EXPECT_EQ(speak("en-GB", request), expected) << request;
   }
 }
 

@@ -22,14 +22,21 @@ const LanguagePack& pack_of(std::string_view locale);
 std::string speak(VoicePackage& package);
 std::string speak(std::string_view locale, std::string_view request);
 
-// The members of JSON objects, laid over a plain request: trigger DISTANCE, and a left turn at a
-// junction in town after 300 meters. A second maneuver is the same turn, and is there only if
-// `second` is not empty.
+// A left turn at a junction in town, after 300 meters.
+Maneuver plain_turn();
+
+// The members of JSON objects, laid over a request with the trigger DISTANCE and the plain turn. A
+// second maneuver is the same turn, and is there only if `second` is not empty.
 struct Sketch {
   std::string_view request{};
   std::string_view first{};
   std::string_view second{};
 };
+
+inline constexpr std::string_view range = R"("trigger":"RANGE")";
+inline constexpr std::string_view reminder = R"("trigger":"REMINDER")";
+inline constexpr std::string_view action = R"("trigger":"ACTION")";
+inline constexpr std::string_view imperative = R"("trigger":"IMPERATIVE")";
 
 std::string to_request(const Sketch& sketch);
 
@@ -38,7 +45,8 @@ struct Example {
   std::string_view expected;
 };
 
-void expect_sentences(std::initializer_list<Example> examples, std::string_view locale = "en-GB");
+// In en-GB.
+void expect_sentences(std::initializer_list<Example> examples);
 
 // A suite that runs once for each locale that is built in.
 using EveryLocale = testing::TestWithParam<std::string_view>;

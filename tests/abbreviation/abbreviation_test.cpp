@@ -1,0 +1,50 @@
+#include "abbreviation/abbreviation.hpp"
+
+#include <gtest/gtest.h>
+
+namespace wayword {
+namespace {
+
+TEST(Abbreviation, DependsOnTheLanguageAndThePlaceInTheName) {
+  const struct {
+    std::string_view language;
+    std::string name;
+    std::string_view expected;
+  } cases[] = {
+      {"en", "St Louis Ave", "Saint Louis Avenue"},
+      {"en", "Dr Oak Jr Dr", "Doctor Oak Junior Drive"},
+      {"en", "Main St.", "Main Street "},
+      {"en", "st. Mary St . N", "Saint Mary Street North"},
+      {"en", "N Main St north", "North Main Street north"},
+      {"en", "Main St/Oak Ave", "Main Street/Oak Avenue"},
+      {"en", "Oak Ave, Reno", "Oak Ave, Reno"},
+      {"en", "Main St., ", "Main Street., "},
+      {"en", "Donner Pass.", "Donner Pass."},
+      {"en", "Int'l Airport Bllvd", "International Airport Boulevard"},
+      {"en", "SR 9 RTe", "State Road 9 Route"},
+      {"en", "I-90/HWY-1 N-E", "Interstate 90/Highway 1 North East"},
+      {"en", "A1000 A1023 A1203 A10023", "A1 double oh 0 A1 oh 2 3 A1 2 oh 3 A10023"},
+      {"en", "E", "East"},
+      {"en", "Oak AVE", "Oak AVE"},
+      {"en", ", St", ", Street"},
+      {"en", "", ""},
+      {"en-US", "Main St", "Main Street"},
+      {"ZH-Latn", "Nanjing Rd", "Nanjing Road"},
+      {"EN", "Main St", "Main St"},
+      {"", "Main St", "Main St"},
+      {"de", "St. Martin Str. SO", "Sankt Martin Str. Südost"},
+      {"de", "Martin St Süd", "Martin St Süd"},
+      {"de-DE", "St. Martin Weg", "St. Martin Weg"},
+      {"fr", "Rue Ste Catherine E", "Rue Sainte Catherine Est"},
+      {"fr", "St-Denis N-O", "St-Denis Nord-ouest"},
+      {"es", "Av. N. Calle O", "Av. Norte Calle Oeste"},
+      {"es", "Unid. Hab. Las Flores", "Unidad Habitacional Las Flores"},
+  };
+  for (auto [language, name, expected] : cases) {
+    expand_abbreviation(name, language);
+    EXPECT_EQ(name, expected);
+  }
+}
+
+}  // namespace
+}  // namespace wayword
