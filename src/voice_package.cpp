@@ -4,7 +4,6 @@
 #include <iostream>
 #include <new>
 #include <utility>
-#include <variant>
 
 #include "config/rules.hpp"
 #include "content/extract/extract.hpp"
@@ -38,16 +37,18 @@ const Skin& VoicePackage::skin() const noexcept { return pack_->skin; }
 
 Status VoicePackage::get_text_output() noexcept try {
   const bool single = input_table.maneuver_count == 1;
-  const auto first = extract(input_table, single ? Order::single : Order::first, skin());
-  if (const Status* refusal = std::get_if<Status>(&first)) return *refusal;
-  const auto second =
-      single ? Status::missing_maneuver : extract(input_table, Order::second, skin());
+  const Extraction first = extract(input_table, single ? Order::single : Order::first, skin());
+  if (first.status != Status::ok) return first.status;
   const std::optional<OutputFormat> format = get_output_format(voice_settings);
   if (!format) return Status::unknown_output_format;
 
-  const PromptTable prompt_table =
-      select(*std::get_if<MessageTable>(&first), std::get_if<MessageTable>(&second),
-             get_selection_rules(shipped_rules, voice_settings));
+  const SelectionRules rules = get_selection_rules(shipped_rules, voice_settings);
+  PromptTable prompt_table;
+  select(first.message, rules, prompt_table.current);
+  if (!single) {
+    const Extraction second = extract(input_table, Order::second, skin());
+    if (second.status == Status::ok) select(second.message, rules, prompt_table.next);
+  }
 
   StandIns stand_ins;
   std::string sentence = realize(prompt_table, {*pack_, *format, sentence_log}, stand_ins);

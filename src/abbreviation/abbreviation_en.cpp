@@ -1,7 +1,5 @@
 // English names: "Dr Oak Jr Dr" is "Doctor Oak Junior Drive".
 
-#include <algorithm>
-
 #include "abbreviation/word_rules.hpp"
 
 namespace wayword::abbreviation_en {
@@ -20,7 +18,7 @@ constexpr Rewrite all_except_last[] = {
 };
 
 // clang-format off
-constexpr Replacement last_word[] = {
+constexpr IdMap<std::string_view>::Row last_word[] = {
     {"Anx", "Annex"},              {"Arc", "Arcade"},             {"Ave", "Avenue"},
     {"Bch", "Beach"},              {"Bg", "Burg"},                {"Bgs", "Burgs"},
     {"Bldg", "Building"},          {"Blf", "Bluff"},              {"Blfs", "Bluffs"},
@@ -90,7 +88,6 @@ constexpr Replacement last_word[] = {
     {"Xrds", "Crossroads"},
 };
 // clang-format on
-static_assert(std::ranges::is_sorted(last_word, {}, &Replacement::from));
 
 constexpr Rewrite last_word_patterns[] = {
     {"Al+y"_pattern, "Alley"},           {"Bl*vd"_pattern, "Boulevard"},

@@ -30,8 +30,8 @@ std::optional<std::string> expand(std::string_view word, std::span<const Rewrite
 }
 
 std::optional<std::string> expand_last_word(std::string_view word, const WordRules& rules) {
-  const auto row = std::ranges::lower_bound(rules.last_word, word, {}, &Replacement::from);
-  if (row != rules.last_word.end() && row->from == word) return std::string(row->to);
+  const std::string_view row = rules.last_word[Id::of(word)];
+  if (!row.empty()) return std::string(row);
   return expand(word, rules.last_word_patterns);
 }
 

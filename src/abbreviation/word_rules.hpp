@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/literal.hpp"
+#include "text/id_map.hpp"
 #include "text/pattern.hpp"
 
 namespace wayword {
@@ -16,7 +16,7 @@ namespace wayword {
 struct WordRules {
   std::span<const std::string_view> compass_words{};
   std::span<const Rewrite> all_except_last{};
-  std::span<const Replacement> last_word{};  // sorted
+  IdMap<std::string_view> last_word{};
   std::span<const Rewrite> last_word_patterns{};
   std::span<const Rewrite> all_words{};
 };

@@ -8,55 +8,57 @@
 namespace wayword {
 namespace {
 
-enum class Kind : unsigned char { plain, space, comma_or_dot, brace };
+enum class Kind : unsigned char { word, space, comma_or_dot, open_brace, end };
 
 constexpr std::array<Kind, 256> kinds = [] {
   std::array<Kind, 256> table{};
   for (std::size_t byte = 0; byte < table.size(); ++byte) {
     if (is_space(static_cast<char>(byte))) table[byte] = Kind::space;
   }
-  table[','] = Kind::comma_or_dot;
-  table['.'] = Kind::comma_or_dot;
-  table['{'] = Kind::brace;
+  table[','] = table['.'] = Kind::comma_or_dot;
+  table['{'] = Kind::open_brace;
+  table['\0'] = Kind::end;
   return table;
 }();
 
-// The end of the placeholder whose name begins at `name`, or null if there is none.
-const char* skip_placeholder(const char* name) {
-  const char* end = name;
-  while (is_alphanumeric(*end) || *end == '_') ++end;
-  return end != name && *end == '}' ? end + 1 : nullptr;
+Kind kind_of(char c) { return kinds[static_cast<unsigned char>(c)]; }
+
+// The end of the placeholder that begins at `open`, or null if none does.
+const char* skip_placeholder(const char* open) {
+  const char* close = open + 1;
+  while (is_upper(*close) || *close == '_' || is_alphanumeric(*close)) ++close;
+  return close != open + 1 && *close == '}' ? close + 1 : nullptr;
 }
 
 }  // namespace
 
+// No sentence holds a null byte, so the string's own ends every loop.
 void cleanup(std::string& sentence) {
   char* const begin = sentence.data();
-  const char* const end = begin + sentence.size();
   char* out = begin;
-  const auto ends_with = [&](char c) { return out != begin && out[-1] == c; };
   const auto drop = [&](char c) {
-    if (!ends_with(c)) return false;
-    --out;
-    return true;
+    const bool found = out != begin && out[-1] == c;
+    if (found) --out;
+    return found;
   };
 
-  for (const char* in = begin; in != end;) {
-    const char c = *in++;
-    const Kind kind = kinds[static_cast<unsigned char>(c)];
-    if (kind == Kind::plain) {
-      *out++ = c;
-    } else if (kind == Kind::space) {
-      if (out != begin && !ends_with(' ')) *out++ = ' ';
+  for (const char* in = begin;;) {
+    while (kind_of(*in) == Kind::word) *out++ = *in++;
+    const Kind kind = kind_of(*in);
+    if (kind == Kind::space) {
+      if (out != begin && out[-1] != ' ') *out++ = ' ';
+      ++in;
     } else if (kind == Kind::comma_or_dot) {
       drop(' ');
-      if (!drop(',') && c == '.') drop('.');
-      *out++ = c;
+      if (!drop(',') && *in == '.') drop('.');
+      *out++ = *in++;
+    } else if (kind == Kind::end) {
+      break;
     } else if (const char* behind = skip_placeholder(in)) {
       drop(' ');
       in = behind;
     } else {
-      *out++ = c;
+      *out++ = *in++;
     }
   }
   drop(' ');

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "prompt/cleanup.hpp"
 #include "prompt/direction_clause.hpp"
@@ -16,10 +17,6 @@ namespace {
 // Enough for most sentences in any script, so that they are written without growing.
 constexpr std::size_t typical_sentence_size = 500;
 
-constexpr std::string_view next_prefix = "NEXT_";
-
-constexpr std::uint64_t key(std::string_view placeholder) { return Id::of(placeholder).hash(); }
-
 // Writes a template, from left to right. What a value holds is never taken for a placeholder, and a
 // placeholder without a value stays as it is, for the pack's hook and clean-up.
 class Substitution {
@@ -33,61 +30,63 @@ class Substitution {
         context_(context),
         out_(out) {}
 
-  // In a clause that serves the second maneuver, every placeholder counts as a "NEXT_" one. The
-  // build has made sure that the braces of a row are paired.
-  void write(std::string_view row, bool serves_next = false) {
-    for (std::size_t open = 0; (open = row.find('{')) != npos;) {
-      const std::size_t end = row.find('}', open) + 1;
-      out_ += row.substr(0, open);
-      write_placeholder(row.substr(open, end - open), serves_next);
-      row.remove_prefix(end);
-    }
-    out_ += row;
+  // A first template, with the second one in place of its "{SECOND}", and the full stop.
+  void write_sentence(const Template& first, const Template& second) {
+    second_ = &second;
+    write(first);
+    const bool ends_with_second = !second.text().empty() && first.text().ends_with("{SECOND}");
+    if (!(ends_with_second ? second : first).text().ends_with('>')) out_ += '.';
   }
 
  private:
-  void write_placeholder(std::string_view placeholder, bool serves_next) {
-    std::string_view name = placeholder.substr(1, placeholder.size() - 2);
-    const bool has_prefix = name.starts_with(next_prefix);
-    if (has_prefix) name.remove_prefix(next_prefix.size());
-
-    const std::size_t size_before = out_.size();
-    write_value(key(name), serves_next || has_prefix);
-    if (out_.size() != size_before) return;
-    out_ += placeholder;
-    if (serves_next) out_.insert(size_before + 1, next_prefix);
+  // In a clause that serves the second maneuver, every placeholder counts as a "NEXT_" one.
+  void write(const Template& row, bool serves_next = false) {
+    const char* const text = row.text().data();
+    std::size_t written = 0;
+    for (const Gap gap : row.gaps()) {
+      out_.append(text + written, gap.begin - written);
+      written = gap.begin;
+      const std::size_t size_before = out_.size();
+      write_value(gap.placeholder, serves_next || gap.next);
+      if (out_.size() != size_before) {
+        written += gap.size;
+      } else if (serves_next) {
+        out_.append(1, text[written++]).append(next_prefix);
+      }
+    }
+    if (written < row.text().size()) out_ += row.text().substr(written);
   }
 
-  void write_value(std::uint64_t name, bool next) {
+  void write_value(Placeholder placeholder, bool next) {
     const ContentTable& content = next ? prompt_table_.next : prompt_table_.current;
     const TurnInformation& turn = content.turn_information;
-    switch (name) {
-      case key("TURN_KEEP"): return write(pack_.clauses[turn.turn_clause_id], next);
-      case key("LANE"): return write_variable(turn.lane_phrase_id);
-      case key("MOVE"): return write_variable(turn.move_phrase_id);
-      case key("DIRECTION"): return write_direction_phrase(content, next);
-      case key("STREET"): return write_name(content.names.street);
-      case key("ROUTE"): return write_name(content.names.route);
-      case key("SIGNPOST"): return write_name(content.names.signpost);
-      case key("INTERSECTION"): return write_name(content.names.intersection);
-      case key("EXIT"): return write_name(content.exit_name);
-      case key("GOAL"): return write_variable(content.goal);
-      case key("HIGHWAY"): return write_variable(content.highway_category);
-      case key("TAKE_NTH_EXIT"): return write_variable(content.roundabout_exit_number);
-      case key("LANDMARK"): return write_variable(content.natural_guidance);
-      default: break;
+    switch (placeholder) {
+      case Placeholder::turn_keep: return write(pack_.clauses[turn.turn_clause_id], next);
+      case Placeholder::lane: return write_variable(turn.lane_phrase_id);
+      case Placeholder::move: return write_variable(turn.move_phrase_id);
+      case Placeholder::direction: return write_direction_phrase(content, next);
+      case Placeholder::street: return write_name(content.names.street);
+      case Placeholder::route: return write_name(content.names.route);
+      case Placeholder::signpost: return write_name(content.names.signpost);
+      case Placeholder::intersection: return write_name(content.names.intersection);
+      case Placeholder::exit: return write_name(content.exit_name);
+      case Placeholder::goal: return write_variable(content.goal);
+      case Placeholder::highway: return write_variable(content.highway_category);
+      case Placeholder::take_nth_exit: return write_variable(content.roundabout_exit_number);
+      case Placeholder::landmark: return write_variable(content.natural_guidance);
+      case Placeholder::second: return write_second();
+      case Placeholder::interval: return write_interval_phrase(content.time);
+      case Placeholder::distance: return write_distance(content.distance);
+      case Placeholder::side: return write_variable(content.side_of_road);
+      case Placeholder::from_side: return write_variable(content.merge_side);
+      case Placeholder::merge: return write_variable(content.merge_direction);
+      case Placeholder::immediately: return write_variable(prompt_table_.next.immediately);
+      case Placeholder::again: return write_again_phrase();
     }
-    if (next) return;  // the others have no "NEXT_" form
-    switch (name) {
-      case key("INTERVAL"): return write_interval_phrase(content.time);
-      case key("DISTANCE"): return write_distance(content.distance);
-      case key("SIDE"): return write_variable(content.side_of_road);
-      case key("FROM_SIDE"): return write_variable(content.merge_side);
-      case key("MERGE"): return write_variable(content.merge_direction);
-      case key("IMMEDIATELY"): return write_variable(prompt_table_.next.immediately);
-      case key("AGAIN"): return write_again_phrase();
-      default: break;
-    }
+  }
+
+  void write_second() {
+    if (second_ != nullptr) write(*std::exchange(second_, nullptr));
   }
 
   void write_variable(Id id) {
@@ -136,6 +135,7 @@ class Substitution {
   StandIns& stand_ins_;
   const HookContext& context_;
   std::string& out_;
+  const Template* second_ = nullptr;  // until it is written
 };
 
 }  // namespace
@@ -144,20 +144,13 @@ std::string realize(const PromptTable& prompt_table, const Voice& voice, StandIn
   const LanguagePack& pack = voice.pack;
   const PromptId prompt_id = prompt_table.prompt_id();
   std::string sentence;
-  std::string_view text = pack.templates[prompt_id.first];
-  if (text.empty()) return sentence;
-
-  std::string spliced;
-  if (const std::string_view second = pack.templates[prompt_id.second]; !second.empty()) {
-    spliced = text;
-    replace_all(spliced, "{SECOND}", second);
-    text = spliced;
-  }
+  const Template& first = pack.templates[prompt_id.first];
+  if (first.text().empty()) return sentence;
 
   const HookContext context{prompt_table.imperative_mode(), voice.sentence_log, stand_ins};
   sentence.reserve(typical_sentence_size);
-  Substitution(prompt_table, voice, stand_ins, context, sentence).write(text);
-  if (!text.ends_with('>')) sentence += '.';
+  Substitution(prompt_table, voice, stand_ins, context, sentence)
+      .write_sentence(first, pack.templates[prompt_id.second]);
 
   if (pack.hooks.apply_language_specific_mods != nullptr) {
     pack.hooks.apply_language_specific_mods(sentence, context);

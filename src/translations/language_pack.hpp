@@ -7,14 +7,15 @@
 
 #include "translations/hooks.hpp"
 #include "translations/table.hpp"
+#include "translations/template.hpp"
 #include "wayword/skin.hpp"
 
 namespace wayword {
 
 struct LanguagePack {
   Skin skin;
-  Table templates;
-  Table clauses;
+  Templates templates;
+  Templates clauses;
   Table variables;
   const Hooks& hooks;
 };

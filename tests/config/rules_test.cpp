@@ -20,10 +20,11 @@ std::string speak_with(RuleTree<Setting> SelectionRules::*tree, RuleTree<Setting
   rules.*tree = branches;
   VoicePackage package = load("en-GB");
   EXPECT_EQ(cli::read_request(to_request({"", maneuver}), package), std::nullopt);
-  const auto message = extract(package.input_table, Order::single, package.skin());
+  PromptTable prompt_table;
+  select(extract(package.input_table, Order::single, package.skin()).message, rules,
+         prompt_table.current);
   StandIns stand_ins;
-  return realize(select(std::get<MessageTable>(message), nullptr, rules), {pack_of("en-GB")},
-                 stand_ins);
+  return realize(prompt_table, {pack_of("en-GB")}, stand_ins);
 }
 
 TEST(Rules, DecideWhatALandmarkMayStandBeside) {

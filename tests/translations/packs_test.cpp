@@ -130,7 +130,7 @@ Words placeholders_of(std::string_view text) {
   return names;
 }
 
-void expect_row(const Table& table, const UsualRow& row, const CaseFile& file) {
+void expect_row(const Templates& table, const UsualRow& row, const CaseFile& file) {
   Words expected = split(row.placeholders);
   for (const auto& [id, change] : file.departures) {
     if (id != row.id) continue;
@@ -138,7 +138,7 @@ void expect_row(const Table& table, const UsualRow& row, const CaseFile& file) {
     if (change.starts_with('-')) expected.erase(change.substr(1));
   }
   EXPECT_TRUE(table.contains(Id::of(row.id))) << row.id;
-  EXPECT_EQ(placeholders_of(table[Id::of(row.id)]), expected) << row.id;
+  EXPECT_EQ(placeholders_of(table[Id::of(row.id)].text()), expected) << row.id;
 }
 
 std::string_view variable(const LanguagePack& pack, const std::string& group,
@@ -157,8 +157,8 @@ TEST_P(Pack, HoldsEveryTemplateAndClauseWithItsPlaceholders) {
 
   const bool lane_end = pack.templates.contains("nav.laneend");
   const bool intersection = pack.clauses.contains("nav.clause.DIRECTION.intersection.at");
-  EXPECT_EQ(pack.templates.rows().size(), std::size(templates) + (lane_end ? 1 : 0));
-  EXPECT_EQ(pack.clauses.rows().size(), std::size(clauses) + (intersection ? 1 : 0));
+  EXPECT_EQ(pack.templates.size(), std::size(templates) + (lane_end ? 1 : 0));
+  EXPECT_EQ(pack.clauses.size(), std::size(clauses) + (intersection ? 1 : 0));
   EXPECT_EQ(pack.variables.contains("nav.variable.MOVE.mergeleft"), lane_end);
   EXPECT_EQ(pack.variables.contains("nav.variable.MOVE.mergeright"), lane_end);
 }

@@ -106,36 +106,36 @@ void extract_warning(const InputTable& input, MessageTable& message) {
   message.lanes_decreased_from_right = input.lanes_decreased_from_right;
 }
 
-MessageTable extract_common_content(const InputTable& input, Trigger trigger, Order order,
-                                    const Skin& skin) {
-  return {.trigger = trigger,
-          .order = order,
-          .japanese_package = is_japan(skin.marc_code),
-          .use_road_information_for_action_notification =
-              input.use_road_information_for_action_notification,
-          .use_signpost_direction_for_action_notification =
-              input.use_signpost_direction_for_action_notification,
-          .use_ssml = input.use_ssml};
+void extract_common_content(const InputTable& input, Order order, const Skin& skin,
+                            MessageTable& message) {
+  message.order = order;
+  message.japanese_package = is_japan(skin.marc_code);
+  message.use_road_information_for_action_notification =
+      input.use_road_information_for_action_notification;
+  message.use_signpost_direction_for_action_notification =
+      input.use_signpost_direction_for_action_notification;
+  message.use_ssml = input.use_ssml;
+}
+
+Status extract_message(const InputTable& input, MessageTable& message) {
+  const std::optional<Trigger> trigger = get_trigger(input.trigger);
+  if (!trigger) return Status::unknown_trigger;
+  message.trigger = *trigger;
+  if (get_trigger_class(*trigger) == TriggerClass::warning) {
+    extract_warning(input, message);
+    return Status::ok;
+  }
+  const auto& maneuver = message.order == Order::second ? input.maneuver_2 : input.maneuver_1;
+  return maneuver ? extract_instruction(*maneuver, message) : Status::missing_maneuver;
 }
 
 }  // namespace
 
-std::variant<MessageTable, Status> extract(const InputTable& input, Order order, const Skin& skin) {
-  const std::optional<Trigger> trigger = get_trigger(input.trigger);
-  if (!trigger) return Status::unknown_trigger;
-
-  MessageTable message = extract_common_content(input, *trigger, order, skin);
-  if (get_trigger_class(*trigger) == TriggerClass::warning) {
-    extract_warning(input, message);
-    return message;
-  }
-
-  const auto& maneuver = order == Order::second ? input.maneuver_2 : input.maneuver_1;
-  if (!maneuver) return Status::missing_maneuver;
-  if (const Status status = extract_instruction(*maneuver, message); status != Status::ok) {
-    return status;
-  }
-  return message;
+Extraction extract(const InputTable& input, Order order, const Skin& skin) {
+  Extraction result;
+  extract_common_content(input, order, skin, result.message);
+  result.status = extract_message(input, result.message);
+  return result;
 }
 
 }  // namespace wayword

@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include <variant>
-
 #include "content/message_table.hpp"
 #include "wayword/input_table.hpp"
 #include "wayword/skin.hpp"
@@ -11,8 +9,12 @@
 
 namespace wayword {
 
-// The message about the warning or about the maneuver of that order, or the reason why there is
-// none.
-std::variant<MessageTable, Status> extract(const InputTable& input, Order order, const Skin& skin);
+struct Extraction {
+  Status status = Status::ok;
+  MessageTable message{};  // only with Status::ok
+};
+
+// The message about the warning, or about the maneuver of that order.
+Extraction extract(const InputTable& input, Order order, const Skin& skin);
 
 }  // namespace wayword

@@ -43,8 +43,8 @@ Element get_filtered_signpost(Element signpost) {
   return signpost;
 }
 
-void set_prepositions(DirectionInformation& names, const ContentTable& content,
-                      bool continue_road_change) {
+void set_prepositions(ContentTable& content, bool continue_road_change) {
+  DirectionInformation& names = content.names;
   if (names.signpost) names.signpost->preposition_id = Preposition::towards;
   if (content.action == "takeferry") return;  // a ferry does not lead onto a road
 
@@ -71,15 +71,13 @@ bool is_enabled_japan_direction_for_japanese(const MessageTable& message, Trigge
          message.names.intersection;
 }
 
-DirectionInformation get_direction_information(const MessageTable& message,
-                                               const ContentTable& content,
-                                               const SelectionRules& rules,
-                                               bool continue_road_change) {
-  DirectionInformation names;
+void select_names(const MessageTable& message, const SelectionRules& rules, ContentTable& content,
+                  bool continue_road_change) {
+  DirectionInformation& names = content.names;
   if (is_enabled_japan_direction_for_japanese(message, content.trigger)) {
     names.intersection = message.names.intersection;
     names.intersection->preposition_id = Preposition::at;
-    return names;
+    return;
   }
 
   const Element& route = adjust_route_name_for_japan(message);
@@ -93,14 +91,13 @@ DirectionInformation get_direction_information(const MessageTable& message,
   if (includes(chosen, DirectionInfo::signpost)) {
     names.signpost = get_filtered_signpost(message.names.signpost);
   }
-  set_prepositions(names, content, continue_road_change);
-  return names;
+  set_prepositions(content, continue_road_change);
 }
 
 void select_direction(const MessageTable& message, const SelectionRules& rules,
                       ContentTable& content, bool continue_road_change) {
   if (!use_direction_information(message, content.trigger, rules)) return;
-  content.names = get_direction_information(message, content, rules, continue_road_change);
+  select_names(message, rules, content, continue_road_change);
 }
 
 std::optional<HighwayExit> get_highway_exit_information(const MessageTable& message,

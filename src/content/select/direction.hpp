@@ -18,13 +18,11 @@ bool use_direction_information(const MessageTable& message, Trigger trigger,
 // In Japan one finds the way by the names of intersections; such a name then stands alone.
 bool is_enabled_japan_direction_for_japanese(const MessageTable& message, Trigger trigger);
 
-// The names that suit the content's trigger, action and purpose, at any distance.
-DirectionInformation get_direction_information(const MessageTable& message,
-                                               const ContentTable& content,
-                                               const SelectionRules& rules,
-                                               bool continue_road_change = false);
+// Gives the content the names that suit its trigger, action and purpose, at any distance.
+void select_names(const MessageTable& message, const SelectionRules& rules, ContentTable& content,
+                  bool continue_road_change = false);
 
-// Gives the content those names, if the maneuver is near enough.
+// The same, if the maneuver is near enough.
 void select_direction(const MessageTable& message, const SelectionRules& rules,
                       ContentTable& content, bool continue_road_change = false);
 

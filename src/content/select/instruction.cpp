@@ -65,10 +65,11 @@ bool is_immediate_maneuver(const MessageTable& message, const SelectionRules& ru
                    {message.road_class, message.instruction_class});
 }
 
-ContentTable select_common_content(const MessageTable& message, const SelectionRules& rules) {
-  ContentTable content{.instruction_class = message.instruction_class,
-                       .trigger = message.trigger,
-                       .use_ssml = message.use_ssml};
+void select_common_content(const MessageTable& message, const SelectionRules& rules,
+                           ContentTable& content) {
+  content.instruction_class = message.instruction_class;
+  content.trigger = message.trigger;
+  content.use_ssml = message.use_ssml;
   if (message.trigger == Trigger::imperative) {
     content.time = Time::none;
     content.trigger = Trigger::distance;
@@ -82,7 +83,6 @@ ContentTable select_common_content(const MessageTable& message, const SelectionR
     content.distance = message.distance;
   }
   if (is_immediate_maneuver(message, rules)) content.immediately = "nav.variable.immediately";
-  return content;
 }
 
 // Each selector adds to the common content; one that sets no action leaves its maneuver unsaid.
@@ -108,7 +108,7 @@ void select_head(const MessageTable& message, const SelectionRules& rules, Conte
   content.trigger = Trigger::action;
   content.action = "head";
   content.time = Time::timeless;
-  content.names = get_direction_information(message, content, rules);
+  select_names(message, rules, content);
   if (content.names.signpost) return;
 
   content = get_suppressed_instruction(message, DistanceFlag::without_distance);
@@ -224,11 +224,13 @@ void select_highway_turn(const MessageTable& message, const SelectionRules& rule
 
 }  // namespace
 
-ContentTable select_instruction(const MessageTable& message, const SelectionRules& rules) {
+void select_instruction(const MessageTable& message, const SelectionRules& rules,
+                        ContentTable& content) {
   if (const auto form = get_suppression(message, rules)) {
-    return get_suppressed_instruction(message, *form);
+    content = get_suppressed_instruction(message, *form);
+    return;
   }
-  ContentTable content = select_common_content(message, rules);
+  select_common_content(message, rules, content);
   switch (message.instruction_class) {
     case InstructionClass::arrival: select_arrival(message, rules, content); break;
     case InstructionClass::head: select_head(message, rules, content); break;
@@ -240,7 +242,6 @@ ContentTable select_instruction(const MessageTable& message, const SelectionRule
     case InstructionClass::junction: select_junction(message, rules, content); break;
     case InstructionClass::highway_turn: select_highway_turn(message, rules, content); break;
   }
-  return content;
 }
 
 }  // namespace wayword

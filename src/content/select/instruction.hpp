@@ -9,6 +9,7 @@
 
 namespace wayword {
 
-ContentTable select_instruction(const MessageTable& message, const SelectionRules& rules);
+void select_instruction(const MessageTable& message, const SelectionRules& rules,
+                        ContentTable& content);
 
 }  // namespace wayword

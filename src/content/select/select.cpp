@@ -5,13 +5,12 @@
 
 namespace wayword {
 
-PromptTable select(const MessageTable& message, const MessageTable* next_message,
-                   const SelectionRules& rules) {
+void select(const MessageTable& message, const SelectionRules& rules, ContentTable& content) {
   if (get_trigger_class(message.trigger) == TriggerClass::warning) {
-    return {.current = select_warning(message)};
+    select_warning(message, content);
+  } else {
+    select_instruction(message, rules, content);
   }
-  if (next_message == nullptr) return {.current = select_instruction(message, rules)};
-  return {select_instruction(message, rules), select_instruction(*next_message, rules)};
 }
 
 }  // namespace wayword

@@ -1,15 +1,14 @@
-// From messages to what is said about them.
+// From a message to what is said about it.
 
 #pragma once
 
 #include "config/selection_rules.hpp"
+#include "content/content_table.hpp"
 #include "content/message_table.hpp"
-#include "content/prompt_table.hpp"
 
 namespace wayword {
 
-// `next_message` may be null, and a warning ignores it.
-PromptTable select(const MessageTable& message, const MessageTable* next_message,
-                   const SelectionRules& rules);
+// Fills a content that is still empty.
+void select(const MessageTable& message, const SelectionRules& rules, ContentTable& content);
 
 }  // namespace wayword

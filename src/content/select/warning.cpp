@@ -30,11 +30,11 @@ Id get_lane_decrease_merge(const MessageTable& message) {
 
 }  // namespace
 
-ContentTable select_warning(const MessageTable& message) {
-  return {.prompt_class = PromptClass::notification,
-          .action = get_action(message.trigger),
-          .merge_side = get_merge_side_id(message.merge_side),
-          .merge_direction = get_lane_decrease_merge(message)};
+void select_warning(const MessageTable& message, ContentTable& content) {
+  content.prompt_class = PromptClass::notification;
+  content.action = get_action(message.trigger);
+  content.merge_side = get_merge_side_id(message.merge_side);
+  content.merge_direction = get_lane_decrease_merge(message);
 }
 
 }  // namespace wayword

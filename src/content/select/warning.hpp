@@ -7,6 +7,6 @@
 
 namespace wayword {
 
-ContentTable select_warning(const MessageTable& message);
+void select_warning(const MessageTable& message, ContentTable& content);
 
 }  // namespace wayword
