@@ -1,5 +1,5 @@
 # Adds the packs that WAYWORD_LOCALES names to a target: the tables of each, its hooks, and the list
-# through which the engine finds them. Sets wayword_built_in_locales.
+# through which the engine finds them.
 
 function(wayword_add_language_packs target)
   set(folder "${PROJECT_SOURCE_DIR}/src/translations")
@@ -41,5 +41,4 @@ function(wayword_add_language_packs target)
 
   configure_file("${scripts}/registry.cpp.in" "${generated}/registry.cpp" @ONLY)
   target_sources(${target} PRIVATE "${generated}/registry.cpp")
-  set(wayword_built_in_locales ${locales} PARENT_SCOPE)
 endfunction()

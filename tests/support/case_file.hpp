@@ -7,9 +7,11 @@
 // The first is a whole request or, for what no request can reach, a text to hand to the sentence
 // hook and to clean-up. The second is what the driver hears.
 //
-// A row whose placeholders are not the usual ones is declared with those it lacks and adds:
+// A row whose placeholders are not the usual ones is declared with those it lacks and adds, and so
+// is a row that the pack does without:
 //
 //   departure nav.second.makeuturn.-.- -IMMEDIATELY +AGAIN
+//   departure nav.clause.INTERVAL.now absent
 
 #pragma once
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "request.hpp"
 #include "text/literal.hpp"
@@ -19,13 +18,6 @@ json laid_over(json object, std::string_view members) {
 
 }  // namespace
 
-VoicePackage load(std::string_view locale) {
-  auto package = VoicePackage::load(locale);
-  if (!package) throw std::runtime_error("this test needs the pack " + std::string(locale));
-  package->sentence_log = nullptr;
-  return *package;
-}
-
 const LanguagePack& pack_of(std::string_view locale) {
   const Skin* skin = &load(locale).skin();
   return **std::ranges::find(built_in_packs, skin, [](const auto* pack) { return &pack->skin; });
@@ -41,15 +33,6 @@ std::string speak(std::string_view locale, std::string_view request) {
   VoicePackage package = load(locale);
   if (const auto problem = cli::read_request(request, package)) return "refused: " + *problem;
   return speak(package);
-}
-
-Maneuver plain_turn() {
-  return {.id = "JUNCTION",
-          .road_class = "URBAN",
-          .turn = "QUITE_LEFT",
-          .dist_to = 300,
-          .dist_unit = "METERS",
-          .dist_to_unit = 300};
 }
 
 std::string to_request(const Sketch& sketch) {

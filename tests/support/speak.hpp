@@ -8,22 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "support/requests.hpp"
 #include "translations/language_pack.hpp"
 #include "wayword/voice_package.hpp"
 
 namespace wayword::test {
-
-// A package that writes no log.
-VoicePackage load(std::string_view locale);
 
 const LanguagePack& pack_of(std::string_view locale);
 
 // The sentence, or "refused: " and the reason.
 std::string speak(VoicePackage& package);
 std::string speak(std::string_view locale, std::string_view request);
-
-// A left turn at a junction in town, after 300 meters.
-Maneuver plain_turn();
 
 // The members of JSON objects, laid over a request with the trigger DISTANCE and the plain turn. A
 // second maneuver is the same turn, and is there only if `second` is not empty.

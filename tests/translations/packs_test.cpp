@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <set>
@@ -9,89 +10,12 @@
 #include <string>
 
 #include "support/case_file.hpp"
+#include "support/key_set.hpp"
 #include "support/speak.hpp"
 #include "text/pattern.hpp"
 
 namespace wayword::test {
 namespace {
-
-struct UsualRow {
-  std::string id;
-  std::string placeholders;
-};
-
-const UsualRow templates[] = {
-    {"nav.-.follow.-.-", "DIRECTION"},
-    {"nav.-.follow.-.distance", "DIRECTION DISTANCE"},
-    {"nav.-.follow.-.distance-road", "DISTANCE"},
-    {"nav.-.follow.-.distance-highway", "HIGHWAY DISTANCE"},
-    {"nav.-.follow.-.road", ""},
-    {"nav.-.follow.-.highway", "HIGHWAY"},
-    {"nav.-.head.-.-", "ORIENTATION DIRECTION"},
-    {"nav.landmark.makeuturn.-.-", "LANDMARK SECOND"},
-    {"nav.landmark.takeferry.-.-", "LANDMARK DIRECTION SECOND"},
-    {"nav.landmark.turnkeep.-.-", "LANDMARK TURN_KEEP DIRECTION SECOND"},
-    {"nav.landmark.turnkeep.tojoin.-", "LANDMARK TURN_KEEP DIRECTION SECOND"},
-    {"nav.landmark.turnkeep.tojoin.highway", "LANDMARK TURN_KEEP HIGHWAY DIRECTION SECOND"},
-    {"nav.interval.arrive.-.-", "INTERVAL GOAL DIRECTION"},
-    {"nav.interval.arrive.-.side", "INTERVAL GOAL DIRECTION SIDE"},
-    {"nav.interval.enterroundabout.-.-", "INTERVAL SECOND"},
-    {"nav.interval.exitroundabout.-.-", "INTERVAL TAKE_NTH_EXIT DIRECTION SECOND"},
-    {"nav.interval.join.-.highway", "INTERVAL HIGHWAY SECOND"},
-    {"nav.interval.makeuturn.-.-", "INTERVAL LANDMARK SECOND"},
-    {"nav.interval.takeexit.-.-", "INTERVAL DIRECTION SECOND"},
-    {"nav.interval.takeferry.-.-", "INTERVAL LANDMARK DIRECTION SECOND"},
-    {"nav.interval.turnkeep.-.-", "INTERVAL TURN_KEEP LANDMARK DIRECTION SECOND"},
-    {"nav.interval.turnkeep.tojoin.-", "INTERVAL TURN_KEEP LANDMARK DIRECTION SECOND"},
-    {"nav.interval.turnkeep.tojoin.highway",
-     "INTERVAL TURN_KEEP LANDMARK HIGHWAY DIRECTION SECOND"},
-    {"nav.interval.turnkeep.tocontinue.-", "INTERVAL TURN_KEEP DIRECTION SECOND"},
-    {"nav.interval.turnkeep.toexit.-", "INTERVAL TURN_KEEP DIRECTION SECOND"},
-    {"nav.interval.turnkeep.toexit.exit", "INTERVAL TURN_KEEP EXIT DIRECTION SECOND"},
-    {"nav.interval.turnkeep.tocontinue-toexit.-", "INTERVAL TURN_KEEP DIRECTION"},
-    {"nav.interval.turnkeep.tocontinue-toexit.exit", "INTERVAL TURN_KEEP EXIT DIRECTION"},
-    {"nav.second.arrive.-.-", "NEXT_GOAL NEXT_DIRECTION"},
-    {"nav.second.enterroundabout.-.-", ""},
-    {"nav.second.takeexit.-.-", ""},
-    {"nav.second.exitroundabout.-.-", "NEXT_TAKE_NTH_EXIT NEXT_DIRECTION"},
-    {"nav.second.join.-.highway", "NEXT_HIGHWAY"},
-    {"nav.second.makeuturn.-.-", "IMMEDIATELY NEXT_LANDMARK"},
-    {"nav.second.takeferry.-.-", "NEXT_LANDMARK NEXT_DIRECTION"},
-    {"nav.second.turnkeep.-.-", "IMMEDIATELY NEXT_TURN_KEEP NEXT_LANDMARK NEXT_DIRECTION"},
-    {"nav.second.turnkeep.tojoin.-", "IMMEDIATELY NEXT_TURN_KEEP NEXT_LANDMARK NEXT_DIRECTION"},
-    {"nav.second.turnkeep.tojoin.highway",
-     "IMMEDIATELY NEXT_TURN_KEEP NEXT_LANDMARK NEXT_HIGHWAY NEXT_DIRECTION"},
-    {"nav.second.turnkeep.tocontinue.-", "IMMEDIATELY NEXT_TURN_KEEP NEXT_DIRECTION"},
-    {"nav.second.turnkeep.toexit.-", "IMMEDIATELY NEXT_TURN_KEEP NEXT_DIRECTION"},
-    {"nav.second.turnkeep.toexit.exit", "IMMEDIATELY NEXT_TURN_KEEP NEXT_EXIT NEXT_DIRECTION"},
-    {"nav.arrival", "GOAL"},
-    {"nav.arrival-side", "GOAL SIDE"},
-    {"nav.gpslost", ""},
-    {"nav.gpsrestored", ""},
-    {"nav.newroute", ""},
-    {"nav.speedcamera", ""},
-    {"nav.trafficmerge", "FROM_SIDE"},
-};
-
-const UsualRow clauses[] = {
-    {"nav.clause.DIRECTION.route.onthe", "ROUTE"},
-    {"nav.clause.DIRECTION.route.ontothe", "ROUTE"},
-    {"nav.clause.DIRECTION.route.the", "ROUTE"},
-    {"nav.clause.DIRECTION.route-signpost.onthe", "ROUTE SIGNPOST"},
-    {"nav.clause.DIRECTION.route-signpost.ontothe", "ROUTE SIGNPOST"},
-    {"nav.clause.DIRECTION.route-signpost.the", "ROUTE SIGNPOST"},
-    {"nav.clause.DIRECTION.route-signpost.towards", "ROUTE SIGNPOST"},
-    {"nav.clause.DIRECTION.signpost.towards", "SIGNPOST"},
-    {"nav.clause.DIRECTION.street.on", "STREET"},
-    {"nav.clause.DIRECTION.street.onto", "STREET"},
-    {"nav.clause.DIRECTION.street-signpost.on", "STREET SIGNPOST"},
-    {"nav.clause.DIRECTION.street-signpost.onto", "STREET SIGNPOST"},
-    {"nav.clause.TURN_KEEP.move", "MOVE"},
-    {"nav.clause.TURN_KEEP.lane", "LANE"},
-    {"nav.clause.TURN_KEEP.lane-move", "LANE MOVE"},
-    {"nav.clause.INTERVAL.afterdistance", "DISTANCE"},
-    {"nav.clause.INTERVAL.now", ""},
-};
 
 // The start of the ids of each group, and their ends.
 const std::map<std::string, std::string> variables = {
@@ -119,8 +43,8 @@ const std::map<std::string, std::string> variables = {
 
 using Words = std::set<std::string>;
 
-Words split(const std::string& text) {
-  std::istringstream words(text);
+Words split(std::string_view text) {
+  std::istringstream words{std::string(text)};
   return {std::istream_iterator<std::string>(words), {}};
 }
 
@@ -130,15 +54,19 @@ Words placeholders_of(std::string_view text) {
   return names;
 }
 
-void expect_row(const Templates& table, const UsualRow& row, const CaseFile& file) {
+// Tells whether the row is there.
+bool expect_row(const Templates& table, const UsualRow& row, const CaseFile& file) {
+  bool absent = false;
   Words expected = split(row.placeholders);
   for (const auto& [id, change] : file.departures) {
     if (id != row.id) continue;
+    if (change == "absent") absent = true;
     if (change.starts_with('+')) expected.insert(change.substr(1));
     if (change.starts_with('-')) expected.erase(change.substr(1));
   }
-  EXPECT_TRUE(table.contains(Id::of(row.id))) << row.id;
+  EXPECT_EQ(table.contains(Id::of(row.id)), !absent) << row.id;
   EXPECT_EQ(placeholders_of(table[Id::of(row.id)].text()), expected) << row.id;
+  return !absent;
 }
 
 std::string_view variable(const LanguagePack& pack, const std::string& group,
@@ -152,13 +80,15 @@ WAYWORD_FOR_EVERY_LOCALE(Pack);
 TEST_P(Pack, HoldsEveryTemplateAndClauseWithItsPlaceholders) {
   const LanguagePack& pack = pack_of(GetParam());
   const CaseFile file = read_case_file(GetParam());
-  for (const UsualRow& row : templates) expect_row(pack.templates, row, file);
-  for (const UsualRow& row : clauses) expect_row(pack.clauses, row, file);
-
+  const auto count_rows = [&](const Templates& table, const auto& usual) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        usual, [&](const UsualRow& row) { return expect_row(table, row, file); }));
+  };
   const bool lane_end = pack.templates.contains("nav.laneend");
   const bool intersection = pack.clauses.contains("nav.clause.DIRECTION.intersection.at");
-  EXPECT_EQ(pack.templates.size(), std::size(templates) + (lane_end ? 1 : 0));
-  EXPECT_EQ(pack.clauses.size(), std::size(clauses) + (intersection ? 1 : 0));
+  EXPECT_EQ(pack.templates.size(),
+            count_rows(pack.templates, usual_templates) + (lane_end ? 1 : 0));
+  EXPECT_EQ(pack.clauses.size(), count_rows(pack.clauses, usual_clauses) + (intersection ? 1 : 0));
   EXPECT_EQ(pack.variables.contains("nav.variable.MOVE.mergeleft"), lane_end);
   EXPECT_EQ(pack.variables.contains("nav.variable.MOVE.mergeright"), lane_end);
 }
