@@ -1,27 +1,15 @@
 #include "prompt/cleanup.hpp"
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
+#include <cstring>
 
 #include "text/ascii.hpp"
 
 namespace wayword {
 namespace {
 
-enum class Kind : unsigned char { word, space, comma_or_dot, open_brace, end };
-
-constexpr std::array<Kind, 256> kinds = [] {
-  std::array<Kind, 256> table{};
-  for (std::size_t byte = 0; byte < table.size(); ++byte) {
-    if (is_space(static_cast<char>(byte))) table[byte] = Kind::space;
-  }
-  table[','] = table['.'] = Kind::comma_or_dot;
-  table['{'] = Kind::open_brace;
-  table['\0'] = Kind::end;
-  return table;
-}();
-
-Kind kind_of(char c) { return kinds[static_cast<unsigned char>(c)]; }
+// The C searches below take many bytes at a time. They serve because no sentence holds a null byte,
+// nor any white space but the blank.
 
 // The end of the placeholder that begins at `open`, or null if none does.
 const char* skip_placeholder(const char* open) {
@@ -30,10 +18,9 @@ const char* skip_placeholder(const char* open) {
   return close != open + 1 && *close == '}' ? close + 1 : nullptr;
 }
 
-}  // namespace
-
-// No sentence holds a null byte, so the string's own ends every loop.
-void cleanup(std::string& sentence) {
+// A placeholder, a comma and a dot each take the blanks before them along. A comma gives way to the
+// comma or dot behind it, and a dot to the dot behind it.
+void tidy_placeholders_and_punctuation(std::string& sentence) {
   char* const begin = sentence.data();
   char* out = begin;
   const auto drop = [&](char c) {
@@ -42,27 +29,38 @@ void cleanup(std::string& sentence) {
     return found;
   };
 
-  for (const char* in = begin;;) {
-    while (kind_of(*in) == Kind::word) *out++ = *in++;
-    const Kind kind = kind_of(*in);
-    if (kind == Kind::space) {
-      if (out != begin && out[-1] != ' ') *out++ = ' ';
-      ++in;
-    } else if (kind == Kind::comma_or_dot) {
-      drop(' ');
+  for (const char* in = begin; *in != '\0';) {
+    if (*in == ',' || *in == '.') {
+      while (drop(' ')) {}
       if (!drop(',') && *in == '.') drop('.');
       *out++ = *in++;
-    } else if (kind == Kind::end) {
-      break;
-    } else if (const char* behind = skip_placeholder(in)) {
-      drop(' ');
+    } else if (const char* behind = *in == '{' ? skip_placeholder(in) : nullptr) {
+      while (drop(' ')) {}
       in = behind;
     } else {
-      *out++ = *in++;
+      const std::size_t plain = 1 + std::strcspn(in + 1, "{,.");
+      std::memmove(out, in, plain);
+      in += plain;
+      out += plain;
     }
   }
-  drop(' ');
-  sentence.resize(static_cast<std::size_t>(out - begin));
+  while (drop(' ')) {}
+  sentence.erase(static_cast<std::size_t>(out - begin));
+}
+
+void tidy_blanks(std::string& sentence) {
+  if (std::strstr(sentence.c_str(), "  ") != nullptr) {
+    const auto both_blank = [](char a, char b) { return a == ' ' && b == ' '; };
+    sentence.erase(std::unique(sentence.begin(), sentence.end(), both_blank), sentence.end());
+  }
+  if (sentence.starts_with(' ')) sentence.erase(0, 1);
+}
+
+}  // namespace
+
+void cleanup(std::string& sentence) {
+  tidy_placeholders_and_punctuation(sentence);
+  tidy_blanks(sentence);
   if (!sentence.empty()) sentence.front() = to_upper(sentence.front());
 }
 

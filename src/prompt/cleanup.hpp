@@ -1,4 +1,4 @@
-// Tidies what templates and hooks leave behind, in one pass and in place: placeholders without a
+// Tidies what templates and hooks leave behind, in place: placeholders without a
 // value, runs of blanks, commas and dots, and the first letter.
 //
 //   "{INTERVAL} turn left  , , onto Main Street , {SECOND}." → "Turn left, onto Main Street."

@@ -7,6 +7,14 @@ namespace {
 
 bool is_word_byte(char c) { return is_letter(c) || !is_ascii(c); }
 
+bool replace_from(std::string& text, std::size_t at, std::string_view from, std::string_view to) {
+  Splicer splicer(text);
+  for (; at != npos; at = find(text, from, at + from.size())) {
+    splicer.cut(at, at + from.size()) += to;
+  }
+  return splicer.finish();
+}
+
 }  // namespace
 
 // The standard search stops at every occurrence of the first byte, which in most scripts is one
@@ -31,13 +39,8 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 }
 
 bool replace_all(std::string& text, std::string_view from, std::string_view to) {
-  std::size_t at = find(text, from);
-  if (at == npos) return false;
-  Splicer splicer(text);
-  for (; at != npos; at = find(text, from, at + from.size())) {
-    splicer.cut(at, at + from.size()) += to;
-  }
-  return splicer.finish();
+  const std::size_t first = find(text, from);
+  return first != npos && replace_from(text, first, from, to);
 }
 
 bool replace_start(std::string& text, std::string_view from, std::string_view to) {
@@ -68,8 +71,7 @@ void replace_each(std::string& text, std::span<const Replacement> replacements) 
 }
 
 std::string& Splicer::cut(std::size_t begin, std::size_t end) {
-  constexpr std::size_t room_to_grow = 64;
-  if (done_ == 0) result_.reserve(text_.size() + room_to_grow);
+  if (done_ == 0) result_.reserve(text_.size() + text_.size() / 2);
   result_.append(text_, done_, begin - done_);
   done_ = end;
   return result_;

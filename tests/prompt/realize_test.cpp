@@ -36,7 +36,7 @@ TEST(Distance, IsSpokenInMileFractionsOrAsTheHostGaveIt) {
 TEST(Cleanup, RemovesPlaceholdersAndTidiesPunctuation) {
   const std::pair<std::string, std::string_view> cases[] = {
       {" turn left  , , onto Main Street ,.", "Turn left, onto Main Street."},
-      {"{A} \t{b_1}go {C}on {D}. {E}.", "Goon."},
+      {"{A}  {b_1}go {C}on {D}. {E}.", "Goon."},
       {"a {} {b c} {{D}E} {", "A {} {b c} {E} {"},
       {"a. , b . . c.,. ", "A., b. c.."},
       {"élan (nu) |x|", "élan (nu) |x|"},

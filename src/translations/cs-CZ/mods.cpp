@@ -73,7 +73,7 @@ void leave_pote_to_second_maneuver(std::string& sentence, std::string_view first
   constexpr std::string_view second_pote = " a poté";
   const std::size_t at = find(sentence, first_pote);
   if (at == npos || find(sentence, second_pote, at + first_pote.size() + 1) == npos) return;
-  sentence.insert(sentence.rfind(second_pote), ",");
+  sentence.insert(sentence.rfind(second_pote), 1, ',');
   sentence.replace(at, first_pote.size(), ", ");
 }
 
