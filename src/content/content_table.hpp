@@ -33,7 +33,7 @@ struct TurnInformation {
 
 struct ContentTable {
   PromptClass prompt_class{};
-  std::optional<InstructionClass> instruction_class{};
+  std::optional<InstructionClass> instruction_class;
   Trigger trigger{};  // as the rules see it
   bool use_ssml = false;
   bool imperative_mode = false;  // a bare command was asked for, and the maneuver is near enough
@@ -44,7 +44,7 @@ struct ContentTable {
   Purpose purpose{};
   Id additional_information = "-";
 
-  std::optional<Distance> distance{};
+  std::optional<Distance> distance;
   Id immediately{};
   Id highway_category{};
   Id goal{};
@@ -54,8 +54,8 @@ struct ContentTable {
   Id merge_side{};
   Id merge_direction{};
   TurnInformation turn_information{};
-  DirectionInformation names{};
-  std::optional<DirectionElement> exit_name{};
+  DirectionInformation names;
+  std::optional<DirectionElement> exit_name;
 };
 
 }  // namespace wayword

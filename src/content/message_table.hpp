@@ -36,10 +36,10 @@ struct DirectionElement {
 
 // The names that say where a maneuver leads.
 struct DirectionInformation {
-  std::optional<DirectionElement> street{};
-  std::optional<DirectionElement> route{};
-  std::optional<DirectionElement> signpost{};
-  std::optional<DirectionElement> intersection{};
+  std::optional<DirectionElement> street;
+  std::optional<DirectionElement> route;
+  std::optional<DirectionElement> signpost;
+  std::optional<DirectionElement> intersection;
 
   [[nodiscard]] DirectionInfo key() const {
     return get_direction_information_key(street.has_value(), route.has_value(),
@@ -63,23 +63,23 @@ struct MessageTable {
   // Every instruction
   InstructionClass instruction_class{};
   bool in_japan = false;
-  std::optional<RoadClass> road_class{};
-  std::optional<RoadClass> next_road_class{};
+  std::optional<RoadClass> road_class;
+  std::optional<RoadClass> next_road_class;
   Distance distance{};
   const NaturalGuidance* natural_guidance = nullptr;
 
   // Some classes of instruction
-  DirectionInformation names{};
+  DirectionInformation names;
   ArrivalClass arrival_class{};
   SideOfRoad side_of_road{};
-  std::optional<int> roundabout_exit_number{};
-  std::optional<Turn> turn{};
+  std::optional<int> roundabout_exit_number;
+  std::optional<Turn> turn;
   HighwayCategory highway_category{};
-  std::optional<int> breaks_before_turn{};
+  std::optional<int> breaks_before_turn;
   std::span<const double> lane_information{};
   bool leaving_highway = false;
-  std::optional<DirectionElement> current_route{};
-  std::optional<DirectionElement> exit_name{};
+  std::optional<DirectionElement> current_route;
+  std::optional<DirectionElement> exit_name;
 };
 
 constexpr TriggerClass get_trigger_class(Trigger trigger) {

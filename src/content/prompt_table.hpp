@@ -15,8 +15,8 @@ struct PromptId {
 };
 
 struct PromptTable {
-  ContentTable current{};
-  ContentTable next{};  // without action if there is no second maneuver
+  ContentTable current;
+  ContentTable next;  // without action if there is no second maneuver
 
   [[nodiscard]] PromptId prompt_id() const;
 

@@ -31,11 +31,13 @@ void tidy_placeholders_and_punctuation(std::string& sentence) {
 
   for (const char* in = begin; *in != '\0';) {
     if (*in == ',' || *in == '.') {
-      while (drop(' ')) {}
+      while (drop(' ')) {
+      }
       if (!drop(',') && *in == '.') drop('.');
       *out++ = *in++;
     } else if (const char* behind = *in == '{' ? skip_placeholder(in) : nullptr) {
-      while (drop(' ')) {}
+      while (drop(' ')) {
+      }
       in = behind;
     } else {
       const std::size_t plain = 1 + std::strcspn(in + 1, "{,.");
@@ -44,7 +46,8 @@ void tidy_placeholders_and_punctuation(std::string& sentence) {
       out += plain;
     }
   }
-  while (drop(' ')) {}
+  while (drop(' ')) {
+  }
   sentence.erase(static_cast<std::size_t>(out - begin));
 }
 

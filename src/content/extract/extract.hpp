@@ -11,7 +11,7 @@ namespace wayword {
 
 struct Extraction {
   Status status = Status::ok;
-  MessageTable message{};  // only with Status::ok
+  MessageTable message;  // only with Status::ok
 };
 
 // The message about the warning, or about the maneuver of that order.

@@ -29,7 +29,7 @@ Id get_goal(ArrivalClass arrival_class) {
 }
 
 // The form of "follow the road" that replaces the maneuver, if any does.
-std::optional<DistanceFlag> get_suppression(const MessageTable& message,
+std::optional<DistanceFlag> get_suppressed_instruction(const MessageTable& message,
                                             const SelectionRules& rules) {
   const double distance = message.distance.value_in_meters;
   if (distance < 0) return DistanceFlag::without_distance;
@@ -41,8 +41,9 @@ std::optional<DistanceFlag> get_suppression(const MessageTable& message,
   return std::nullopt;
 }
 
-ContentTable get_suppressed_instruction(const MessageTable& message, DistanceFlag form) {
-  ContentTable content{.time = Time::timeless, .action = "follow"};
+void select_follow(const MessageTable& message, DistanceFlag form, ContentTable& content) {
+  content.time = Time::timeless;
+  content.action = "follow";
   if (message.road_class == RoadClass::street) {
     content.additional_information = "road";
   } else if (message.road_class) {
@@ -56,7 +57,6 @@ ContentTable get_suppressed_instruction(const MessageTable& message, DistanceFla
     content.additional_information =
         message.road_class ? "distance-" + content.additional_information : "distance";
   }
-  return content;
 }
 
 bool is_immediate_maneuver(const MessageTable& message, const SelectionRules& rules) {
@@ -111,7 +111,8 @@ void select_head(const MessageTable& message, const SelectionRules& rules, Conte
   select_names(message, rules, content);
   if (content.names.signpost) return;
 
-  content = get_suppressed_instruction(message, DistanceFlag::without_distance);
+  content = {};
+  select_follow(message, DistanceFlag::without_distance, content);
   content.imperative_mode = message.trigger == Trigger::imperative;
 }
 
@@ -226,8 +227,8 @@ void select_highway_turn(const MessageTable& message, const SelectionRules& rule
 
 void select_instruction(const MessageTable& message, const SelectionRules& rules,
                         ContentTable& content) {
-  if (const auto form = get_suppression(message, rules)) {
-    content = get_suppressed_instruction(message, *form);
+  if (const auto form = get_suppressed_instruction(message, rules)) {
+    select_follow(message, *form, content);
     return;
   }
   select_common_content(message, rules, content);
