@@ -32,6 +32,8 @@ struct TurnInformation {
 };
 
 struct ContentTable {
+  ContentTable() {}  // NOLINT(modernize-use-equals-default): see DirectionInformation
+
   PromptClass prompt_class{};
   std::optional<InstructionClass> instruction_class;
   Trigger trigger{};  // as the rules see it

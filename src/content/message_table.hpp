@@ -36,6 +36,9 @@ struct DirectionElement {
 
 // The names that say where a maneuver leads.
 struct DirectionInformation {
+  // With a defaulted constructor GCC would fill all the absent names with zeros.
+  DirectionInformation() {}  // NOLINT(modernize-use-equals-default)
+
   std::optional<DirectionElement> street;
   std::optional<DirectionElement> route;
   std::optional<DirectionElement> signpost;
@@ -48,6 +51,8 @@ struct DirectionInformation {
 };
 
 struct MessageTable {
+  MessageTable() {}  // NOLINT(modernize-use-equals-default): see DirectionInformation
+
   Trigger trigger{};
   Order order{};
   bool japanese_package = false;

@@ -16,8 +16,12 @@ constexpr Entry<OutputFormat> formats[] = {
 }  // namespace
 
 std::optional<OutputFormat> get_output_format(const VoiceSettings& voice_settings) {
-  const auto setting = voice_settings.find(std::string_view("tts_output_format"));
-  return setting == voice_settings.end() ? OutputFormat::ssml : look_up(formats, setting->second);
+  // The key sorts behind all the others, so this is quicker than `find`.
+  for (auto setting = voice_settings.rbegin(); setting != voice_settings.rend(); ++setting) {
+    const auto& [key, value] = *setting;
+    if (key == std::string_view("tts_output_format")) return look_up(formats, value);
+  }
+  return OutputFormat::ssml;
 }
 
 }  // namespace wayword

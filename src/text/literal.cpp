@@ -18,13 +18,16 @@ bool replace_from(std::string& text, std::size_t at, std::string_view from, std:
 }  // namespace
 
 // The standard search stops at every occurrence of the first byte, which in most scripts is one
-// that all letters share. The last byte of a word tells letters apart.
+// that all letters share. The last byte of the last letter tells texts apart.
 std::size_t find(std::string_view text, std::string_view part, std::size_t from) {
+  if (from + part.size() > text.size()) return npos;
   std::size_t anchor = part.size() - 1;
-  if (anchor > 0 && part[anchor] == ' ') --anchor;
-  for (std::size_t at = from + anchor; (at = text.find(part[anchor], at)) != npos; ++at) {
-    const std::size_t begin = at - anchor;
-    if (text[begin] == part.front() && text.substr(begin).starts_with(part)) return begin;
+  while (anchor > 0 && (part[anchor] == ' ' || part[anchor] == '}')) --anchor;
+
+  // Where the anchor byte can stand in a match that begins at 0, 1, 2, …
+  const std::string_view places(text.data() + anchor, text.size() - part.size() + 1);
+  for (std::size_t at = from; (at = places.find(part[anchor], at)) != npos; ++at) {
+    if (text[at] == part.front() && std::string_view(&text[at], part.size()) == part) return at;
   }
   return npos;
 }

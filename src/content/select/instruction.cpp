@@ -30,7 +30,7 @@ Id get_goal(ArrivalClass arrival_class) {
 
 // The form of "follow the road" that replaces the maneuver, if any does.
 std::optional<DistanceFlag> get_suppressed_instruction(const MessageTable& message,
-                                            const SelectionRules& rules) {
+                                                       const SelectionRules& rules) {
   const double distance = message.distance.value_in_meters;
   if (distance < 0) return DistanceFlag::without_distance;
   for (const DistanceFlag form : {DistanceFlag::without_distance, DistanceFlag::with_distance}) {
