@@ -44,7 +44,7 @@ fuzz: configure-checks
 	cmake --build build/sanitize --target wayword_fuzz
 	cd build/sanitize && mkdir -p corpus && \
 	  ./wayword_fuzz -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -len_control=0 \
-	    -timeout=10 -ignore_timeouts=0 -ignore_ooms=0 corpus
+	    -print_funcs=0 -timeout=10 -ignore_timeouts=0 -ignore_ooms=0 corpus
 
 lint: configure-checks
 	@clang-format --dry-run --Werror $(SOURCES)

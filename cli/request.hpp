@@ -13,6 +13,6 @@ namespace wayword::cli {
 
 // Replaces the package's request and lays the request's own `voice_settings` over the package's.
 // Gives what is wrong if the text is not a request.
-[[nodiscard]] std::optional<std::string> read_request(std::string_view json, VoicePackage& package);
+[[nodiscard]] std::optional<std::string> read_request(std::string_view text, VoicePackage& package);
 
 }  // namespace wayword::cli

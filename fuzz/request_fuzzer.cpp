@@ -36,7 +36,7 @@ class RequestSource {
 
  private:
   std::string pick(std::initializer_list<const char*> texts) {
-    return bytes_.PickValueInArray(texts);
+    return texts.begin()[bytes_.ConsumeIntegralInRange<std::size_t>(0, texts.size() - 1)];
   }
 
   // Any bytes, mixed with the words that the pack's rules look for.

@@ -1,5 +1,6 @@
 #include "platform/output_format.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "text/lookup.hpp"
@@ -17,11 +18,10 @@ constexpr Entry<OutputFormat> formats[] = {
 
 std::optional<OutputFormat> get_output_format(const VoiceSettings& voice_settings) {
   // The key sorts behind all the others, so this is quicker than `find`.
-  for (auto setting = voice_settings.rbegin(); setting != voice_settings.rend(); ++setting) {
-    const auto& [key, value] = *setting;
-    if (key == std::string_view("tts_output_format")) return look_up(formats, value);
-  }
-  return OutputFormat::ssml;
+  const auto setting = std::find_if(
+      voice_settings.rbegin(), voice_settings.rend(),
+      [](auto& entry) { return entry.first == std::string_view("tts_output_format"); });
+  return setting == voice_settings.rend() ? OutputFormat::ssml : look_up(formats, setting->second);
 }
 
 }  // namespace wayword

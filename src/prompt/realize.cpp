@@ -126,7 +126,7 @@ class Substitution {
     if (pack_.hooks.adjust_direction_phrase == nullptr) return;
     std::string phrase = out_.substr(begin);
     pack_.hooks.adjust_direction_phrase(phrase, *clause, context_);
-    out_.replace(begin, npos, phrase);
+    out_.erase(begin).append(phrase);
   }
 
   const PromptTable& prompt_table_;

@@ -63,8 +63,7 @@ bool Match::match(std::size_t index, std::size_t at) {
       case Item::Kind::optional:
         if (accepts(item, at) && match(index + 1, at + 1)) return true;
         break;
-      case Item::Kind::greedy_run: return match_greedy_run(index, at);
-      case Item::Kind::lazy_run: return match_lazy_run(index, at);
+      case Item::Kind::run: return match_run(index, at);
       case Item::Kind::mark: marks_[item.number] = at; break;
       case Item::Kind::end:
         if (at != text_.size()) return false;
@@ -76,7 +75,7 @@ bool Match::match(std::size_t index, std::size_t at) {
   return true;
 }
 
-bool Match::match_greedy_run(std::size_t index, std::size_t at) {
+bool Match::match_run(std::size_t index, std::size_t at) {
   const Item& run = pattern_.items[index];
   if (has_failed(run, at)) return false;
   std::size_t stop = at;
@@ -86,17 +85,6 @@ bool Match::match_greedy_run(std::size_t index, std::size_t at) {
     if (stop == at) return false;
   }
   return true;
-}
-
-bool Match::match_lazy_run(std::size_t index, std::size_t at) {
-  const Item& run = pattern_.items[index];
-  std::size_t stop = at;
-  for (; !has_failed(run, stop); ++stop) {
-    if (match(index + 1, stop)) return true;
-    if (!accepts(run, stop)) break;
-  }
-  for (; at <= stop; ++at) note_failure(run, at);
-  return false;
 }
 
 bool Match::accepts(const Item& item, std::size_t at) const {

@@ -48,8 +48,7 @@ class Match {
 
   [[nodiscard]] std::size_t next_candidate(std::size_t from) const;
   bool match(std::size_t index, std::size_t at);
-  bool match_greedy_run(std::size_t index, std::size_t at);
-  bool match_lazy_run(std::size_t index, std::size_t at);
+  bool match_run(std::size_t index, std::size_t at);
   [[nodiscard]] bool accepts(const Item& item, std::size_t at) const;
   [[nodiscard]] bool has_failed(const Item& run, std::size_t at) const;
   void note_failure(const Item& run, std::size_t at);

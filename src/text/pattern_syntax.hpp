@@ -8,7 +8,6 @@
 //   %. %( %% …   that sign itself
 //   [ab%d] [^ab] one byte of a set, or outside it
 //   x? x* x+     as many as possible; x is one byte, so never a multi-byte character
-//   x*? x+?      as few as possible
 //   (…)          a capture, "%1" to "%9" in a replacement; captures do not nest
 //   ^ $          the start and the end of the text
 //
@@ -25,42 +24,16 @@
 #include <string_view>
 
 #include "text/ascii.hpp"
+#include "text/byte_set.hpp"
 
 namespace wayword {
-
-class ByteSet {
- public:
-  template <class Predicate>
-  static constexpr ByteSet where(Predicate holds) {
-    ByteSet set;
-    for (unsigned byte = 0; byte < 256; ++byte) {
-      if (holds(static_cast<char>(byte))) set.words_[byte / 64] |= std::uint64_t{1} << byte % 64;
-    }
-    return set;
-  }
-
-  [[nodiscard]] constexpr bool contains(char c) const {
-    const auto byte = static_cast<unsigned char>(c);
-    return (words_[byte / 64] >> byte % 64 & 1) != 0;
-  }
-
-  constexpr ByteSet operator|(const ByteSet& other) const {
-    return where([&](char c) { return contains(c) || other.contains(c); });
-  }
-  constexpr ByteSet operator~() const {
-    return where([&](char c) { return !contains(c); });
-  }
-
- private:
-  std::array<std::uint64_t, 4> words_{};
-};
 
 struct Pattern {
   static constexpr std::size_t max_captures = 9;
   static constexpr std::size_t max_runs = 8;
 
   struct Item {
-    enum class Kind : std::uint8_t { literal, one, optional, greedy_run, lazy_run, mark, end };
+    enum class Kind : std::uint8_t { literal, one, optional, run, mark, end };
 
     Kind kind{};
     std::uint8_t number = 0;  // counts the runs, and apart from them the marks round captures
@@ -162,7 +135,7 @@ class Compiler {
     if (!skip('*')) add({.kind = Kind::one, .set = set});
     if (!run) return;
     skip('+');
-    add({.kind = skip('?') ? Kind::lazy_run : Kind::greedy_run, .number = runs_++, .set = set});
+    add({.kind = Kind::run, .number = runs_++, .set = set});
   }
 
   constexpr void add_literal(std::string_view byte) {

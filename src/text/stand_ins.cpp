@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "text/ascii.hpp"
+#include "text/byte_set.hpp"
 #include "text/literal.hpp"
-#include "text/pattern_syntax.hpp"
 
 namespace wayword {
 namespace {

@@ -29,6 +29,14 @@ void set_closing_mark(std::string& sentence, std::string_view mark) {
   sentence += mark;
 }
 
+bool replace_if_followed_by(std::string& sentence, std::string_view from, std::string_view later,
+                            std::string_view to) {
+  const std::size_t at = find(sentence, from);
+  if (at == npos || find(sentence, later, at + from.size() + 1) == npos) return false;
+  sentence.replace(at, from.size(), to);
+  return true;
+}
+
 void rewrite_between_bars(std::string& sentence, void (*rewrite)(std::string& stretch)) {
   Splicer splicer(sentence);
   for (std::size_t open = sentence.find('|'); open != npos;) {

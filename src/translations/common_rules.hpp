@@ -17,6 +17,11 @@ void remove_head_leftover(std::string& sentence, std::string_view glue_words);
 // Puts the mark of the writing system in place of the final full stop and the blanks before it.
 void set_closing_mark(std::string& sentence, std::string_view mark);
 
+// Replaces the first `from`, but only if `later` stands at least one byte behind it. Tells whether
+// it did.
+bool replace_if_followed_by(std::string& sentence, std::string_view from, std::string_view later,
+                            std::string_view to);
+
 // Replaces each stretch from a bar to the next, bars included, by its rewritten text.
 void rewrite_between_bars(std::string& sentence, void (*rewrite)(std::string& stretch));
 

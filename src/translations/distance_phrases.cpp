@@ -56,4 +56,8 @@ SpreadNumber spread_number(double value) {
 
 bool is_fractional(double value) { return value != std::floor(value); }
 
+bool is_fractional(const SpokenDistance& distance, const Table&) {
+  return is_fractional(distance.value);
+}
+
 }  // namespace wayword

@@ -56,4 +56,7 @@ SpreadNumber spread_number(double value);
 
 bool is_fractional(double value);
 
+// The same as the test of a numeral rule.
+bool is_fractional(const SpokenDistance& distance, const Table& variables);
+
 }  // namespace wayword

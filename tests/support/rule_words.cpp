@@ -15,7 +15,7 @@ std::string sample_of(std::string pattern) {
   constexpr Replacement classes[] = {{"%s", " "}, {"%d", "1"}, {"%u", "A"}, {"%.", "."}};
   replace_each(pattern, classes);
   replace_all(pattern, "%%%a"_pattern, "a");
-  replace_all(pattern, "%[.+?%]"_pattern, "a");
+  replace_all(pattern, "%[[^%]]+%]"_pattern, "a");
   replace_all(pattern, "([^%%])[()*+?$]+"_pattern, "%1");
   replace_all(pattern, "^[(^]+"_pattern, "");
   remove_all(pattern, "%");

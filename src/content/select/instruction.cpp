@@ -189,7 +189,8 @@ std::optional<bool> get_use_continue_purpose(const MessageTable& message, Trigge
                                              const SelectionRules& rules) {
   if (is_missing(rules.use_continue_purpose)) return false;
   if (!use_direction_information(message, trigger, rules)) return false;
-  const RoadChange road_change{get_road_change(message) && !get_continue_road_change(message)};
+  const bool changes = get_road_change(message) && !get_continue_road_change(message);
+  const RoadChange road_change = changes ? RoadChange::yes : RoadChange::no;
   return get_config_value(rules.use_continue_purpose, {message.order, trigger, road_change});
 }
 
@@ -197,9 +198,9 @@ bool get_use_exit_purpose(const MessageTable& message, Trigger trigger,
                           const SelectionRules& rules) {
   // In Japanese an exit leads only to a street.
   if (message.japanese_package && message.next_road_class != RoadClass::street) return false;
-  return is_set(rules.use_exit_purpose,
-                {message.order, trigger, LeavingHighway{message.leaving_highway},
-                 ExitInfo{message.exit_name.has_value()}});
+  const LeavingHighway leaving = message.leaving_highway ? LeavingHighway::yes : LeavingHighway::no;
+  const ExitInfo exit_info = message.exit_name ? ExitInfo::exit_name : ExitInfo::none;
+  return is_set(rules.use_exit_purpose, {message.order, trigger, leaving, exit_info});
 }
 
 Purpose get_highway_turn_purpose(bool to_exit, bool to_continue) {

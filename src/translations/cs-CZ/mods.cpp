@@ -71,10 +71,9 @@ void remove_pote_without_distance(std::string& sentence) {
 // "poté odbočte doleva a poté doprava" → ", odbočte doleva, a poté doprava"
 void leave_pote_to_second_maneuver(std::string& sentence, std::string_view first_pote) {
   constexpr std::string_view second_pote = " a poté";
-  const std::size_t at = find(sentence, first_pote);
-  if (at == npos || find(sentence, second_pote, at + first_pote.size() + 1) == npos) return;
-  sentence.insert(sentence.rfind(second_pote), 1, ',');
-  sentence.replace(at, first_pote.size(), ", ");
+  if (replace_if_followed_by(sentence, first_pote, second_pote, ", ")) {
+    sentence.insert(sentence.rfind(second_pote), 1, ',');
+  }
 }
 
 void apply_language_specific_mods(std::string& sentence, const HookContext&) {

@@ -9,13 +9,13 @@
 namespace wayword::el_GR {
 namespace {
 
-// Puts `article` in place of the first "στην οδό " if `stem` follows anywhere behind it. A stem
-// lacks its first letter, which may be a capital or not.
-void drop_street_word(std::string& sentence, std::string_view stem, std::string_view article) {
-  constexpr std::string_view onto_street = "στην οδό ";
-  const std::size_t clause = find(sentence, onto_street);
-  if (clause == npos || find(sentence, stem, clause + onto_street.size() + 1) == npos) return;
-  sentence.replace(clause, onto_street.size(), article);
+// The word for a square or an avenue is looked for without its first letter, which may be a capital
+// or not.
+void drop_street_word(std::string& sentence) {
+  // "στην οδό Πλατεία Συντάγματος" → "στην Πλατεία Συντάγματος"
+  replace_if_followed_by(sentence, "στην οδό ", "λατεία", "στην ");
+  // "στην οδό Λεωφόρος Κηφισίας" → "στη Λεωφόρος Κηφισίας"
+  replace_if_followed_by(sentence, "στην οδό ", "εωφόρο", "στη ");
 }
 
 constexpr Replacement nouns[] = {
@@ -35,10 +35,7 @@ void put_goal_in_nominative(std::string& sentence) {
 
 void apply_language_specific_mods(std::string& sentence, const HookContext&) {
   remove_signpost_leftover(sentence);
-  // "στην οδό Πλατεία Συντάγματος" → "στην Πλατεία Συντάγματος"
-  drop_street_word(sentence, "λατεία", "στην ");
-  // "στην οδό Λεωφόρος Κηφισίας" → "στη Λεωφόρος Κηφισίας"
-  drop_street_word(sentence, "εωφόρο", "στη ");
+  drop_street_word(sentence);
   put_goal_in_nominative(sentence);
 }
 

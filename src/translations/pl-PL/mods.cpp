@@ -15,10 +15,6 @@ Id number_row(const SpokenDistance& distance, Id form) {
   return "nav.variable.DISTANCE." + Id::of(distance.unit) + form;
 }
 
-bool is_fractional(const SpokenDistance& distance, const Table&) {
-  return wayword::is_fractional(distance.value);
-}
-
 bool is_one(const SpokenDistance& distance, const Table&) { return distance.value == 1; }
 
 bool needs_female_two(const SpokenDistance& distance, const Table& variables) {

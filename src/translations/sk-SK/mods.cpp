@@ -26,11 +26,9 @@ std::string get_distance_phrase(const SpokenDistance& distance, const Table& var
 }
 
 // "…, a potom odbočte doprava, a potom odbočte doľava" → "…, odbočte doprava, a potom …"
-void leave_potom_to_second_maneuver(std::string& sentence, std::string_view first_potom,
-                                    std::string_view replacement) {
-  const std::size_t at = find(sentence, first_potom);
-  if (at == npos || find(sentence, " potom", at + first_potom.size()) == npos) return;
-  sentence.replace(at, first_potom.size(), replacement);
+void leave_potom_to_second_maneuver(std::string& sentence) {
+  replace_if_followed_by(sentence, " a potom ", " potom", " ");
+  replace_if_followed_by(sentence, "potom ", " potom", "");
 }
 
 // The highway rows are accusatives, for "vojdite na"; "po" takes the locative.
@@ -58,8 +56,7 @@ void apply_language_specific_mods(std::string& sentence, const HookContext&) {
   // Without an interval there is nothing for "potom" to follow.
   replace_first(sentence, "^{INTERVAL}%s+potom%s"_pattern, "");
   replace_first(sentence, "^{INTERVAL}%s+a%s+potom%s"_pattern, "");
-  leave_potom_to_second_maneuver(sentence, " a potom ", " ");
-  leave_potom_to_second_maneuver(sentence, "potom ", "");
+  leave_potom_to_second_maneuver(sentence);
   put_highway_into_locative(sentence);
   put_clitic_behind_verb(sentence);
   remove_head_leftover(sentence, "na");

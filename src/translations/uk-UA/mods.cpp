@@ -10,10 +10,6 @@
 namespace wayword::uk_UA {
 namespace {
 
-bool is_fractional(const SpokenDistance& distance, const Table&) {
-  return wayword::is_fractional(distance.value);
-}
-
 // One itself comes with a unit of its own, such as "kilometer", whose plain row is the singular.
 bool ends_with_1(const SpokenDistance& distance, const Table&) {
   const auto [ones, tens] = spread_number(distance.value);
