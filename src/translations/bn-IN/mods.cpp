@@ -12,20 +12,21 @@ namespace wayword::bn_IN {
 namespace {
 
 // The forms with a verb come first, or the bare postposition would go and leave the verb behind.
+// The postposition goes only as a whole word: "eleventh" and "airport" begin with its letter.
 void remove_direction_leftovers(std::string& sentence) {
   if (!contains(sentence, "DIRECTION}")) return;
   remove_all(sentence, "{DIRECTION} নিন");
   remove_all(sentence, "{DIRECTION} এ যান");
   remove_all(sentence, "{NEXT_DIRECTION} এ যান");
-  remove_all(sentence, "{DIRECTION} এ");
-  remove_all(sentence, "{NEXT_DIRECTION} এ");
+  replace_word(sentence, "{DIRECTION} এ", "");
+  replace_word(sentence, "{NEXT_DIRECTION} এ", "");
 }
 
 void remove_landmark_leftovers(std::string& sentence) {
   if (!contains(sentence, "LANDMARK}")) return;
   remove_all(sentence, "{LANDMARK} এ আসুন");
-  remove_all(sentence, "{LANDMARK} এ");
-  remove_all(sentence, "{NEXT_LANDMARK} এ");
+  replace_word(sentence, "{LANDMARK} এ", "");
+  replace_word(sentence, "{NEXT_LANDMARK} এ", "");
 }
 
 void apply_language_specific_mods(std::string& sentence, const HookContext&) {
