@@ -170,6 +170,8 @@ void read_voice_settings(const Field& field, VoiceSettings& voice_settings) {
 }  // namespace
 
 std::optional<std::string> read_request(std::string_view text, VoicePackage& package) try {
+  // The parser would take a null byte for the end of the text.
+  if (text.find('\0') != std::string_view::npos) return "not JSON, for it holds a null byte";
   const json request = json::parse(text);
   if (!request.is_object()) return "a request must be a JSON object";
   const Field root(request, "");

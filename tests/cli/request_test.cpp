@@ -38,6 +38,7 @@ TEST(Request, NamesTheFieldOfAWrongType) {
       {{R"("voice_settings":"raw")"}, "refused: voice_settings must be an object"},
   });
   EXPECT_EQ(speak("en-GB", "[]"), "refused: a request must be a JSON object");
+  EXPECT_EQ(speak("en-GB", {"{}\0x", 4}), "refused: not JSON, for it holds a null byte");
   EXPECT_EQ(speak("en-GB", "[1e999]"), "refused: a number is too large");
 }
 
