@@ -30,6 +30,10 @@ expect 1 $'Speed camera ahead.\n\n\nSpeed camera ahead.\n' \
 expect 0 $'Turn left onto A&amp;B.\nTurn left onto A&B.\n' '' say --locale en-GB --format raw \
   <(echo "{$turn,\"voice_settings\":{\"tts_output_format\":\"ssml\"}}"; echo "{$turn}")
 
+# The Danish log stays out of the sentences.
+expect 0 $'GPS-signal tabt.\n' 'SENTENCE: GPS-signal tabt.' say --locale da-DK \
+  <<<'{"trigger":"GPS_SIGNAL_LOST"}'
+
 expect 2 '' '*xx-XX*en-GB*' say --locale xx-XX
 expect 2 '' '*--format*' say --locale en-GB --format mp3
 expect 2 '' '*--locale*' say

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/speak.hpp"
 #include "text/literal.hpp"
@@ -55,6 +55,14 @@ TEST(Name, GetsPhoneticMarkupOrElseItsAbbreviationsExpanded) {
       {"ssml", "Oak St", "a", "", "Oak Street"},
       {"tts01", "Oak St", "\x01", "en", "Oak Street"},
   });
+}
+
+TEST(Name, InTts01NeedsThePackagesOwnVoiceToSwitchBackTo) {
+  const std::string request = to_request({R"("voice_settings":{"tts_output_format":"tts01"})",
+                                          R"("next_street":[{"text":"Oak St","language_code":"en"}],
+                     "next_street_phoneme_nt_sampa":"a","next_street_phoneme_nt_sampa_lang":"en")"});
+  EXPECT_THAT(speak("ro-RO", request), testing::HasSubstr("\033\\lang=ROR\\\033\\tn=normal\\"));
+  EXPECT_THAT(speak("hr-HR", request), testing::EndsWith(" Oak Street."));
 }
 
 TEST(Name, NeverActsAsMarkupOrAsAnEscapeSequence) {

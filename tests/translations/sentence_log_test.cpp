@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <streambuf>
 
@@ -42,6 +43,10 @@ TEST_F(SentenceLog, HoldsEachSentenceBeforeItsRewriteWithNamesAsGiven) {
     EXPECT_EQ(speak_with_log(sketch, log), speak("da-DK", to_request(sketch)));
     EXPECT_EQ(log.str(), expected);
   }
+}
+
+TEST_F(SentenceLog, IsStandardOutputAtFirst) {
+  EXPECT_EQ(VoicePackage::load("da-DK")->sentence_log, &std::cout);
 }
 
 TEST_F(SentenceLog, ThatThrowsDoesNotCostTheSentence) {
