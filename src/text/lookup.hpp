@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -15,10 +15,10 @@ struct Entry {
   Value value;
 };
 
-template <class Value, std::size_t Size, class Equal = std::equal_to<>>
-constexpr std::optional<Value> look_up(const Entry<Value> (&entries)[Size], std::string_view key,
-                                       Equal equal = {}) {
-  for (const Entry<Value>& entry : entries) {
+template <class Entries, class Equal = std::equal_to<>>
+constexpr auto look_up(const Entries& entries, std::string_view key, Equal equal = {})
+    -> std::optional<decltype(std::begin(entries)->value)> {
+  for (const auto& entry : entries) {
     if (equal(entry.key, key)) return entry.value;
   }
   return std::nullopt;

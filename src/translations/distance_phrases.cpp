@@ -1,6 +1,5 @@
 #include "translations/distance_phrases.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "text/ascii.hpp"
@@ -27,12 +26,12 @@ std::string decimal_comma_distance_phrase(const SpokenDistance& distance, const 
   return number_and_unit(with_decimal_comma(distance.text), variables[distance.unit_id]);
 }
 
-std::string count_form_distance_phrase(const SpokenDistance& distance, const Table& variables,
-                                       std::span<const Replacement> distance_unit_mapping) {
+std::string count_form_distance_phrase(
+    const SpokenDistance& distance, const Table& variables,
+    std::span<const Entry<std::string_view>> distance_unit_mapping) {
   std::string_view unit_word = variables[distance.unit_id];
   if (takes_count_form(distance.value)) {
-    const auto row = std::ranges::find(distance_unit_mapping, unit_word, &Replacement::from);
-    if (row != distance_unit_mapping.end()) unit_word = row->to;
+    unit_word = look_up(distance_unit_mapping, unit_word).value_or(unit_word);
   }
   return number_and_unit(with_decimal_comma(number_text(distance.value)), unit_word);
 }

@@ -8,6 +8,7 @@
 
 #include "text/id.hpp"
 #include "text/literal.hpp"
+#include "text/lookup.hpp"
 #include "translations/hooks.hpp"
 #include "translations/table.hpp"
 
@@ -27,8 +28,9 @@ constexpr bool takes_count_form(double value) { return value > 1 && value < 5; }
 
 // "2,5 kilometry", but "5 kilometrů": the number written afresh with a decimal comma, and the
 // unit's row or the count form that `distance_unit_mapping` holds for it.
-std::string count_form_distance_phrase(const SpokenDistance& distance, const Table& variables,
-                                       std::span<const Replacement> distance_unit_mapping);
+std::string count_form_distance_phrase(
+    const SpokenDistance& distance, const Table& variables,
+    std::span<const Entry<std::string_view>> distance_unit_mapping);
 
 struct NumberAndUnit {
   std::string number;

@@ -13,7 +13,7 @@
 namespace wayword::cs_CZ {
 namespace {
 
-constexpr Replacement distance_unit_mapping[] = {
+constexpr Entry<std::string_view> distance_unit_mapping[] = {
     {"kilometrů", "kilometry"}, {"metrů", "metry"}, {"mil", "míle"},
     {"yardů", "yardy"},         {"stop", "stopy"},
 };

@@ -1,9 +1,7 @@
 // Finnish: goals, distances and streets take case endings, and "nyt" and "sitten" follow the verb.
 
-#include <algorithm>
-#include <iterator>
-
 #include "text/literal.hpp"
+#include "text/lookup.hpp"
 #include "text/pattern.hpp"
 #include "translations/common_rules.hpp"
 #include "translations/distance_phrases.hpp"
@@ -19,7 +17,7 @@ constexpr Replacement genitive_units[] = {
 };
 
 // The genitive of the usual distances. Any other number is left to the speech engine.
-constexpr Replacement distance_accusative_mapping[] = {
+constexpr Entry<std::string_view> distance_accusative_mapping[] = {
     {"1", "yhden"},
     {"2", "kahden"},
     {"3", "kolmen"},
@@ -88,8 +86,9 @@ void put_unit_into_genitive(std::string& sentence) {
 void put_number_into_genitive(std::string& sentence) {
   Match match(sentence, "^(%d+)%s+%S+%s+jälkeen"_pattern);
   if (!match.next()) return;
-  const auto* row = std::ranges::find(distance_accusative_mapping, match[1], &Replacement::from);
-  if (row != std::end(distance_accusative_mapping)) replace_start(sentence, row->from, row->to);
+  if (const auto numeral = look_up(distance_accusative_mapping, match[1])) {
+    sentence.replace(0, match[1].size(), *numeral);
+  }
 }
 
 void apply_language_specific_mods(std::string& sentence, const HookContext&) {

@@ -9,7 +9,8 @@
 namespace wayword::ru_RU {
 namespace {
 
-constexpr Replacement distance_unit_mapping[] = {{"километров", "километра"}, {"миль", "мили"}};
+constexpr Entry<std::string_view> distance_unit_mapping[] = {{"километров", "километра"},
+                                                             {"миль", "мили"}};
 
 std::string get_distance_phrase(const SpokenDistance& distance, const Table& variables) {
   return count_form_distance_phrase(distance, variables, distance_unit_mapping);

@@ -8,7 +8,8 @@
 namespace wayword::sr_CS {
 namespace {
 
-constexpr Replacement distance_unit_mapping[] = {{"kilometara", "kilometra"}, {"milja", "milje"}};
+constexpr Entry<std::string_view> distance_unit_mapping[] = {{"kilometara", "kilometra"},
+                                                             {"milja", "milje"}};
 
 std::string get_distance_phrase(const SpokenDistance& distance, const Table& variables) {
   return count_form_distance_phrase(distance, variables, distance_unit_mapping);
