@@ -14,7 +14,7 @@ namespace {
 // The end of the placeholder that begins at `open`, or null if none does.
 const char* skip_placeholder(const char* open) {
   const char* close = open + 1;
-  while (is_upper(*close) || *close == '_' || is_alphanumeric(*close)) ++close;
+  while (is_alphanumeric(*close) || *close == '_') ++close;
   return close != open + 1 && *close == '}' ? close + 1 : nullptr;
 }
 
@@ -28,16 +28,17 @@ void tidy_placeholders_and_punctuation(std::string& sentence) {
     if (found) --out;
     return found;
   };
+  const auto drop_blanks = [&] {
+    while (out != begin && out[-1] == ' ') --out;
+  };
 
   for (const char* in = begin; *in != '\0';) {
     if (*in == ',' || *in == '.') {
-      while (drop(' ')) {
-      }
+      drop_blanks();
       if (!drop(',') && *in == '.') drop('.');
       *out++ = *in++;
     } else if (const char* behind = *in == '{' ? skip_placeholder(in) : nullptr) {
-      while (drop(' ')) {
-      }
+      drop_blanks();
       in = behind;
     } else {
       const std::size_t plain = 1 + std::strcspn(in + 1, "{,.");
@@ -46,8 +47,7 @@ void tidy_placeholders_and_punctuation(std::string& sentence) {
       out += plain;
     }
   }
-  while (drop(' ')) {
-  }
+  drop_blanks();
   sentence.erase(static_cast<std::size_t>(out - begin));
 }
 
