@@ -136,10 +136,8 @@ class Sweep : public EveryLocale {
   }
 
   static testing::AssertionResult is_safe_as_a_name(const std::string& text) {
-    static const std::vector<Maneuver> all = kinds();
-    for (const std::size_t kind : {0UL, 2UL, 6UL, 8UL, 10UL, 12UL}) {
+    for (Maneuver named : kinds()) {
       for (const std::string& transcription : {std::string(), text}) {
-        Maneuver named = all[kind];
         set_names(named, {text, "en"});
         set_transcriptions(named, transcription, "en");
         for (const InputTable& request :
