@@ -58,6 +58,18 @@ TEST(Direction, DropsASignpostThatRepeatsTheRoad) {
   });
 }
 
+TEST(Direction, TakesAnEmptyNameForNone) {
+  const std::string leave = on_highway + R"("id":"LEAVE_HIGHWAY",)";
+  expect_sentences({
+      {{"", route + R"(,"next_street":[{"text":""},{"text":"Mall"}])"},
+       "After 300 metres turn left onto the A1."},
+      {{"", street + R"(,"signpost_direction":[{"text":" \t\u0001"}])"},
+       "After 300 metres turn left onto Main Street."},
+      {{"", leave + R"("route":[{"text":""}],"next_route":[{"text":""}],"exit_name":[{}])"},
+       "After 300 metres turn left to take the exit."},
+  });
+}
+
 TEST(Direction, OfAHeadIsAlwaysTowardsOneName) {
   expect_sentences({
       {{reminder, all + R"(,"id":"HEAD_TO")", R"("id":"END")"}, "Head towards Main Street."},

@@ -1,8 +1,10 @@
 // Finnish: goals, distances and streets take case endings, and "nyt" and "sitten" follow the verb.
 
+#include "text/ascii.hpp"
 #include "text/literal.hpp"
 #include "text/lookup.hpp"
 #include "text/pattern.hpp"
+#include "text/stand_ins.hpp"
 #include "translations/common_rules.hpp"
 #include "translations/distance_phrases.hpp"
 #include "translations/hooks.hpp"
@@ -103,11 +105,13 @@ void apply_language_specific_mods(std::string& sentence, const HookContext&) {
   put_number_into_genitive(sentence);
 }
 
-// "tielle Hämeentie" → "Hämeentielle". A name in markup keeps "tielle", since its transcription
-// has no ending, and so does a placeholder that had no name.
+// "tielle Hämeentie" → "Hämeentielle". A name of several words keeps "tielle", since any of them
+// may need an ending. So does a name in markup, whose transcription has none, and a placeholder
+// that had no name.
 void adjust_direction_phrase(std::string& phrase, const DirectionClause& clause,
                              const HookContext&) {
   if (clause.street == nullptr || clause.street->orthographic_language != "fi") return;
+  if (contains(trim_end(printable(clause.street->name)), " ")) return;
   replace_first(phrase, "^tielle ([^%s<{]%S*)"_pattern, "%1lle");
 }
 
