@@ -20,8 +20,10 @@ constexpr Rewrite all_words[] = {
     {"O"_pattern, "Ost"},        {"W"_pattern, "West"},
 };
 
-constexpr WordRules rules{
-    .compass_words = compass_words, .all_except_last = all_except_last, .all_words = all_words};
+constexpr WordRules rules{.compass_words = compass_words,
+                          .all_except_last = all_except_last,
+                          .all_words = all_words,
+                          .keeps_route_numbers = true};
 
 }  // namespace
 

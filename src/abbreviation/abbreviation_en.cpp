@@ -1,5 +1,7 @@
 // English names: "Dr Oak Jr Dr" is "Doctor Oak Junior Drive".
 
+#include <algorithm>
+
 #include "abbreviation/word_rules.hpp"
 
 namespace wayword::abbreviation_en {
@@ -18,7 +20,7 @@ constexpr Rewrite all_except_last[] = {
 };
 
 // clang-format off
-constexpr IdMap<std::string_view>::Row last_word[] = {
+constexpr Entry<std::string_view> last_word[] = {
     {"Anx", "Annex"},              {"Arc", "Arcade"},             {"Ave", "Avenue"},
     {"Bch", "Beach"},              {"Bg", "Burg"},                {"Bgs", "Burgs"},
     {"Bldg", "Building"},          {"Blf", "Bluff"},              {"Blfs", "Bluffs"},
@@ -88,6 +90,7 @@ constexpr IdMap<std::string_view>::Row last_word[] = {
     {"Xrds", "Crossroads"},
 };
 // clang-format on
+static_assert(std::ranges::is_sorted(last_word, {}, &Entry<std::string_view>::key));
 
 constexpr Rewrite last_word_patterns[] = {
     {"Al+y"_pattern, "Alley"},           {"Bl*vd"_pattern, "Boulevard"},

@@ -21,8 +21,10 @@ constexpr Rewrite all_words[] = {
     {"E"_pattern, "Est"},          {"O"_pattern, "Ouest"},
 };
 
-constexpr WordRules rules{
-    .compass_words = compass_words, .all_except_last = all_except_last, .all_words = all_words};
+constexpr WordRules rules{.compass_words = compass_words,
+                          .all_except_last = all_except_last,
+                          .all_words = all_words,
+                          .keeps_route_numbers = true};
 
 }  // namespace
 

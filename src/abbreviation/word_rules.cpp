@@ -30,8 +30,9 @@ std::optional<std::string> expand(std::string_view word, std::span<const Rewrite
 }
 
 std::optional<std::string> expand_last_word(std::string_view word, const WordRules& rules) {
-  const std::string_view row = rules.last_word[Id::of(word)];
-  if (!row.empty()) return std::string(row);
+  const auto row =
+      std::ranges::lower_bound(rules.last_word, word, {}, &Entry<std::string_view>::key);
+  if (row != rules.last_word.end() && row->key == word) return std::string(row->value);
   return expand(word, rules.last_word_patterns);
 }
 
@@ -47,6 +48,7 @@ void expand_words(std::string& name, const WordRules& rules) {
   for (std::string_view rest = name; !rest.empty();) {
     const std::size_t at = name.size() - rest.size();
     const auto [word, separators] = take_first_component(rest);
+    if (rules.keeps_route_numbers && !rest.empty() && is_digit(rest.front())) continue;
 
     std::optional<std::string> expansion;
     if (at == last_word || separators.find('/') != npos) {

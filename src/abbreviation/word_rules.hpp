@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/id_map.hpp"
+#include "text/lookup.hpp"
 #include "text/pattern.hpp"
 
 namespace wayword {
@@ -16,9 +16,11 @@ namespace wayword {
 struct WordRules {
   std::span<const std::string_view> compass_words{};
   std::span<const Rewrite> all_except_last{};
-  IdMap<std::string_view> last_word{};
+  std::span<const Entry<std::string_view>> last_word{};  // sorted by their keys
   std::span<const Rewrite> last_word_patterns{};
   std::span<const Rewrite> all_words{};
+  // A word before a number is the class of a road and stays: "N 118", "St 2045".
+  bool keeps_route_numbers = false;
 };
 
 void expand_words(std::string& name, const WordRules& rules);

@@ -39,6 +39,13 @@ TEST(Abbreviation, DependsOnTheLanguageAndThePlaceInTheName) {
       {"fr", "St-Denis N-O", "St-Denis Nord-ouest"},
       {"es", "Av. N. Calle O", "Av. Norte Calle Oeste"},
       {"es", "Unid. Hab. Las Flores", "Unidad Habitacional Las Flores"},
+      {"es", "Unid. Habitacional Morelos", "Unid. Habitacional Morelos"},
+      {"es", "Unid Hab 5 de Mayo", "Unidad Habitacional 5 de Mayo"},
+      {"es", "N 340", "N 340"},
+      {"fr", "N 118/E 15 S", "N 118/E 15 Sud"},
+      {"de", "St 2045", "St 2045"},
+      {"en", "N 7th St", "North 7th Street"},
+      {"en", "Baker priphqnollknkhkgrp", "Baker priphqnollknkhkgrp"},  // hashes like "St"
   };
   for (auto [language, name, expected] : cases) {
     expand_abbreviation(name, language);
