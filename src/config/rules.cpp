@@ -35,7 +35,7 @@ constexpr SelectionRules shipped_rules{
     },
     .close_distance_limit = {
         {{RoadClass::street}, 50},
-        {{any<RoadClass>},    150},
+        {otherwise,           150},
     },
 
     .direction_information_limit = {

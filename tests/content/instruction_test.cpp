@@ -117,6 +117,9 @@ TEST(Instruction, AddsASecondManeuver) {
   expect_sentences({
       {{"", "", R"("dist_to":50)"}, "After 300 metres turn left and then immediately turn left."},
       {{"", "", R"("dist_to":51)"}, "After 300 metres turn left and then turn left."},
+      {{action, "", R"("road_class":null,"dist_to":150)"},
+       "Now turn left and then immediately turn left."},
+      {{action, "", R"("road_class":null,"dist_to":151)"}, "Now turn left and then turn left."},
       {{action, "", R"("id":"UTURN","road_class":"HIGHWAY","dist_to":150)"},
        "Now turn left and then immediately make a U-turn."},
       {{action, R"("left_break":1)", R"("turn":"KEEP_LEFT","left_break":1,"right_break":2)"},
