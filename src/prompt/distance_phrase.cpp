@@ -1,13 +1,31 @@
 #include "prompt/distance_phrase.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/ascii.hpp"
 #include "text/number.hpp"
+#include "text/pattern.hpp"
 #include "text/stand_ins.hpp"
 
 namespace wayword {
 namespace {
+
+// The units that a pack may have a row for. No other text of the host's may become an id: its hash
+// could be that of any row.
+constexpr std::string_view units[] = {"meters", "meter", "kilometers", "kilometer", "feet",
+                                      "foot",   "yards", "yard",       "miles",     "mile"};
+
+// The host's own digits, "2.50", unless a speech engine could misread them: ".3", "1e2".
+std::string get_distance_text(const Distance& distance) {
+  if (!distance.numeral.empty()) {
+    std::string given = printable(distance.numeral);
+    if (contains(given, "^ *%d+ *$"_pattern) || contains(given, "^ *%d+%.%d+ *$"_pattern)) {
+      return given;
+    }
+  }
+  return number_text(distance.value_in_unit);
+}
 
 Id get_mile_phrase_id(double value, std::string_view unit) {
   if (unit == "miles") {
@@ -27,9 +45,8 @@ Id get_mile_phrase_id(double value, std::string_view unit) {
 std::string get_distance_phrase(const Distance& distance, const LanguagePack& pack) {
   const double value = distance.value_in_unit;
   SpokenDistance spoken{
-      .value = value,
-      .text = distance.numeral.empty() ? number_text(value) : printable(distance.numeral),
-      .unit = to_lower(distance.unit)};
+      .value = value, .text = get_distance_text(distance), .unit = to_lower(distance.unit)};
+  if (std::ranges::find(units, spoken.unit) == std::end(units)) return {};
   spoken.unit_id = "nav.variable.UNIT." + Id::of(spoken.unit);
 
   const std::string_view mile_phrase = pack.variables[get_mile_phrase_id(value, spoken.unit)];

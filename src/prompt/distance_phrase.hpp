@@ -10,6 +10,7 @@
 
 namespace wayword {
 
+// Empty for a unit that the pack has no word for.
 std::string get_distance_phrase(const Distance& distance, const LanguagePack& pack);
 
 }  // namespace wayword

@@ -3,6 +3,8 @@
 // Ids are put together and compared but never read, so only a 64-bit polynomial hash of the text is
 // kept. Joining two ids gives the id of the joined text for two multiplications, and a literal is
 // hashed by the compiler. That no two rows of a table collide is checked when the table is built.
+// Any other text can be made to collide with a row, so a text of a request must be compared as text
+// before it becomes an id.
 
 #pragma once
 

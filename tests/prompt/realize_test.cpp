@@ -25,7 +25,13 @@ TEST(Distance, IsSpokenInMileFractionsOrAsTheHostGaveIt) {
       {"1.25", "MILES", "After 1.25 miles"},
       {"2.5", "KILOMETERS", "After 2.5 kilometres"},
       {R"("\t2.\u001b50\n")", "KILOMETERS", "After 2.50 kilometres"},
+      {R"("300")", "METERS", "After 300 metres"},
+      {R"(".3")", "MILES", "After 0.3 miles"},
+      {R"("3.")", "MILES", "After 3 miles"},
+      {R"("0x12c")", "METERS", "After 300 metres"},
+      {R"("1e2")", "METERS", "After 100 metres"},
       {"3", "FURLONGS", "After"},
+      {"300", "oqdrhjoniirrjkqlsh", "After"},  // its id hashes like that of "turn right"
   };
   for (const auto& [value, unit, expected] : cases) {
     expect_sentences({{{"", concat({R"("dist_to_unit":)", value, R"(,"dist_unit":")", unit, "\""})},
