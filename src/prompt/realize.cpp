@@ -22,7 +22,7 @@ constexpr std::size_t typical_sentence_size = 500;
 class Substitution {
  public:
   Substitution(const PromptTable& prompt_table, const Voice& voice, StandIns& stand_ins,
-               const HookContext& context, std::string& out)
+               HookContext& context, std::string& out)
       : prompt_table_(prompt_table),
         voice_(voice),
         pack_(voice.pack),
@@ -86,7 +86,9 @@ class Substitution {
   }
 
   void write_second() {
-    if (second_ != nullptr) write(*std::exchange(second_, nullptr));
+    if (second_ == nullptr || second_->text().empty()) return;
+    context_.second_begin = out_.size();
+    write(*std::exchange(second_, nullptr));
   }
 
   void write_variable(Id id) {
@@ -133,7 +135,7 @@ class Substitution {
   const Voice& voice_;
   const LanguagePack& pack_;
   StandIns& stand_ins_;
-  const HookContext& context_;
+  HookContext& context_;
   std::string& out_;
   const Template* second_ = nullptr;  // until it is written
 };
@@ -147,7 +149,7 @@ std::string realize(const PromptTable& prompt_table, const Voice& voice, StandIn
   const Template& first = pack.templates[prompt_id.first];
   if (first.text().empty()) return sentence;
 
-  const HookContext context{prompt_table.imperative_mode(), voice.sentence_log, stand_ins};
+  HookContext context{prompt_table.imperative_mode(), voice.sentence_log, stand_ins};
   sentence.reserve(typical_sentence_size);
   Substitution(prompt_table, voice, stand_ins, context, sentence)
       .write_sentence(first, pack.templates[prompt_id.second]);

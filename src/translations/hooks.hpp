@@ -8,7 +8,9 @@
 
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "content/content_table.hpp"
@@ -21,7 +23,7 @@ namespace wayword {
 // A distance in its display unit.
 struct SpokenDistance {
   double value = 0;  // finite, but of any sign and size
-  std::string text;  // as the host wrote it, or `number_text(value)`
+  std::string text;  // plain digits as the host wrote them, or `number_text(value)`
   std::string unit;  // in lower case: "kilometers"
   Id unit_id{};      // "nav.variable.UNIT.kilometers"
 };
@@ -32,6 +34,8 @@ struct HookContext {
   // Null if the host has switched the log off.
   std::ostream* sentence_log = nullptr;
   const StandIns& stand_ins;
+  // Where the second maneuver begins in the text that the sentence hook gets, if one is spoken.
+  std::optional<std::size_t> second_begin{};
 };
 
 // The direction clause that a phrase was made from.

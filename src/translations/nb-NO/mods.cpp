@@ -10,19 +10,19 @@
 namespace wayword::nb_NO {
 namespace {
 
-// Before the last comma, which as a rule opens the second maneuver, or else before the full stop:
+// Before the second maneuver; without one, before the last comma or else the full stop:
 // "nå sving til venstre, og ta avkjøringen." → "sving til venstre nå, og ta avkjøringen."
-void move_now(std::string& sentence) {
+void move_now(std::string& sentence, std::optional<std::size_t> second_begin) {
   constexpr std::string_view leading_now = "nå ";
   if (!sentence.starts_with(leading_now)) return;
-  std::size_t at = mask_names(sentence).rfind(',');
+  std::size_t at = second_begin ? *second_begin : mask_names(sentence).rfind(',');
   if (at == npos && sentence.ends_with('.')) at = sentence.size() - 1;
   if (at == npos || at <= leading_now.size()) return;
   sentence.insert(at, " nå").erase(0, leading_now.size());
 }
 
-void apply_language_specific_mods(std::string& sentence, const HookContext&) {
-  move_now(sentence);
+void apply_language_specific_mods(std::string& sentence, const HookContext& context) {
+  move_now(sentence, context.second_begin);
   replace_all(sentence, "og sving til", "og sving så til");
   replace_all(sentence, "og hold til", "og hold så til");
   remove_signpost_leftover(sentence);
