@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/literal.hpp"
+#include "text/lookup.hpp"
 #include "text/pattern.hpp"
 #include "translations/common_rules.hpp"
 #include "translations/distance_phrases.hpp"
@@ -28,11 +29,21 @@ constexpr std::string_view number_to_string[] = {
     "עֲשָׂרָה",   // 10
 };
 
+// The bare singular says "one". The other units have no row for it.
+constexpr Entry<Id> singulars[] = {
+    {"kilometer", "nav.variable.UNIT.kilometer"},
+    {"kilometers", "nav.variable.UNIT.kilometer"},
+    {"mile", "nav.variable.UNIT.mile"},
+    {"miles", "nav.variable.UNIT.mile"},
+};
+
 std::string get_distance_phrase(const SpokenDistance& distance, const Table& variables) {
   const std::string_view unit_word = variables[distance.unit_id];
   const double value = distance.value;
-  // The bare noun says "one".
-  if (value == 1) return std::string(unit_word);
+  if (value == 1) {
+    const auto singular = look_up(singulars, distance.unit);
+    if (singular) return std::string(variables[*singular]);
+  }
   if (value < 2 || value > 10 || is_fractional(value)) {
     return number_and_unit(distance.text, unit_word);
   }
