@@ -58,7 +58,14 @@ void adjust_direction_phrase(std::string& phrase, const DirectionClause&, const 
   choose_article(phrase);
 }
 
+// Each kind of highway has one row, but one drives "onto" it to join it and "on" it to follow it.
+void choose_case_of_highway(std::string& sentence) {
+  replace_all(sentence, "hajtson fel az autóúton", "hajtson fel az autóútra");
+  replace_start(sentence, "Haladjon az autópályára", "Haladjon az autópályán");
+}
+
 void apply_language_specific_mods(std::string& sentence, const HookContext&) {
+  choose_case_of_highway(sentence);
   // "12 kilométer keresztül" → "12 kilométeren keresztül"
   replace_all(sentence, "(%d%.?)%s+([^%s%p]+)%s+keresztül"_pattern, "%1 %2en keresztül");
   // The full stop makes an ordinal: "a 12 kijáraton" → "a 12. kijáraton"
