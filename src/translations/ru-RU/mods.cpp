@@ -32,13 +32,14 @@ constexpr Rewrite onto[] = {
     {"на (%S+)ая (%S+)ая набережная"_pattern, "на %1ую %2ую набережную"},
 };
 
-// The abbreviated type of a street is written out in the genitive.
+// The abbreviated type of a street is written out in the genitive. A map may leave out the blank
+// behind the dot, "ул.Ленина"; where it has one, clean-up merges the two.
 constexpr Rewrite towards[] = {
-    {"в направлении ул%."_pattern, "в направлении улицы"},
-    {"в направлении пр%."_pattern, "в направлении проспекта"},
-    {"в направлении наб%."_pattern, "в направлении набережной"},
-    {"в направлении ш%."_pattern, "в направлении шоссе"},
-    {"в направлении пл%."_pattern, "в направлении площади"},
+    {"в направлении ул%."_pattern, "в направлении улицы "},
+    {"в направлении пр%."_pattern, "в направлении проспекта "},
+    {"в направлении наб%."_pattern, "в направлении набережной "},
+    {"в направлении ш%."_pattern, "в направлении шоссе "},
+    {"в направлении пл%."_pattern, "в направлении площади "},
 };
 
 // Behind a name it stays in the nominative, as the name does.
