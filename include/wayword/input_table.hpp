@@ -15,7 +15,8 @@ namespace wayword {
 
 /// A name as the map holds it. No byte of it can act as markup or as an escape sequence.
 struct Name {
-  /// "Baker St"
+  /// "Baker St". Nothing but white space and control bytes counts as empty, and a list whose first
+  /// name is empty is absent.
   std::string text{};
   /// The language that the name is written in. Abbreviations are expanded for "de", "es", "fr",
   /// "en", "en-…" and "zh-latn".
@@ -40,6 +41,8 @@ struct NaturalGuidance {
 };
 
 /// A number, or a numeric text for a host that wants its digits spoken as given: 0.5 or "0.50".
+/// A text that is not plain digits, with or without a point and more digits, is spoken as its
+/// number: ".3" as 0.3.
 struct Numeral {
   Numeral(double number) : value(number) {}
   Numeral(std::string text) : value(std::move(text)) {}
