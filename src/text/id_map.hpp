@@ -54,7 +54,7 @@ class IdMap {
 
   // The slot that holds the hash, or the free one where it would go.
   [[nodiscard]] constexpr std::size_t find_slot(std::uint64_t hash) const {
-    std::size_t slot = hash * 0x9e3779b97f4a7c15 >> 56;
+    auto slot = static_cast<std::size_t>(hash * 0x9e3779b97f4a7c15 >> 56);
     while (slots_[slot] != 0 && rows_[slots_[slot] - 1U].hash != hash)
       slot = (slot + 1) % slot_count;
     return slot;

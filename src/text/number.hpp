@@ -16,6 +16,10 @@ std::string number_text(double value);
 // begins with "0x". White space may stand round it. The result is finite.
 std::optional<double> read_number(std::string_view text);
 
+// Stands in for `std::isfinite`, which is always true under -ffast-math. Our own flags do not save
+// us from that: where it is not inlined, the linker may take the host's copy.
+bool is_finite(double value);
+
 // The remainder with the sign of the divisor, fraction kept: 112.5 and 100 give 12.5; -1 and 10
 // give 9.
 double modulo(double value, double divisor);

@@ -1,7 +1,6 @@
 #include "content/extract/attributes.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <variant>
 
 #include "content/turn.hpp"
@@ -121,7 +120,7 @@ std::optional<Distance> get_distance(double dist_to, std::string_view dist_unit,
     return Distance{dist_to, dist_unit, *number, *text};
   }
   const auto* number = std::get_if<double>(&dist_to_unit.value);
-  if (number == nullptr || !std::isfinite(*number)) return std::nullopt;
+  if (number == nullptr || !is_finite(*number)) return std::nullopt;
   return Distance{dist_to, dist_unit, *number};
 }
 

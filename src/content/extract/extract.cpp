@@ -1,11 +1,11 @@
 #include "content/extract/extract.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "abbreviation/abbreviation.hpp"
 #include "content/extract/attributes.hpp"
 #include "text/ascii.hpp"
+#include "text/number.hpp"
 
 namespace wayword {
 namespace {
@@ -83,7 +83,7 @@ void extract_class_fields(const Maneuver& maneuver, const ManeuverKind& kind,
 Status extract_instruction(const Maneuver& maneuver, MessageTable& message) {
   const std::optional<ManeuverKind> kind = get_maneuver_kind(maneuver.id);
   if (!kind) return Status::unknown_maneuver_id;
-  if (!maneuver.dist_to || !std::isfinite(*maneuver.dist_to)) return Status::bad_dist_to;
+  if (!maneuver.dist_to || !is_finite(*maneuver.dist_to)) return Status::bad_dist_to;
   if (maneuver.dist_unit.empty()) return Status::missing_dist_unit;
   if (!maneuver.dist_to_unit) return Status::bad_dist_to_unit;
   const auto distance = get_distance(*maneuver.dist_to, maneuver.dist_unit, *maneuver.dist_to_unit);

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "text/exceptions.hpp"
 #include "text/literal.hpp"
 #include "translations/common_rules.hpp"
 #include "translations/distance_phrases.hpp"
@@ -20,9 +21,8 @@ void log_sentence(std::string_view sentence, const HookContext& context) {
   std::string line = concat({"SENTENCE: ", sentence, "\n"});
   context.stand_ins.restore_transcriptions(line);
   context.stand_ins.restore_signs(line, StandIns::Escaping::none);
-  try {
-    context.sentence_log->write(line.data(), std::ssize(line));
-  } catch (...) {
+  WAYWORD_TRY { context.sentence_log->write(line.data(), std::ssize(line)); }
+  WAYWORD_CATCH(...) {
     // A broken log must not cost the driver the sentence. The stream's state tells the host.
   }
 }
