@@ -14,12 +14,21 @@ std::string read_text(const std::string& line, const std::string& place) {
   return text;
 }
 
-void read_departure(const std::string& line, CaseFile& file) {
+// Tells whether the line is one.
+bool read_declaration(const std::string& line, CaseFile& file) {
   std::istringstream words(line);
   std::string keyword;
+  words >> keyword;
+  if (keyword == "left" || keyword == "right") {
+    auto& side = keyword == "left" ? file.left_words : file.right_words;
+    for (std::string word; words >> word;) side.push_back(word);
+    return true;
+  }
+  if (keyword != "departure") return false;
   std::string id;
-  words >> keyword >> id;
+  words >> id;
   for (std::string change; words >> change;) file.departures.emplace(id, change);
+  return true;
 }
 
 }  // namespace
@@ -32,11 +41,7 @@ CaseFile read_case_file(std::string_view locale) {
   CaseFile file;
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    if (line.empty() || line.starts_with('#')) continue;
-    if (line.starts_with("departure ")) {
-      read_departure(line, file);
-      continue;
-    }
+    if (line.empty() || line.starts_with('#') || read_declaration(line, file)) continue;
     PromptCase& added = file.cases.emplace_back();
     added.place = path + ":" + std::to_string(number++);
     added.request = line;

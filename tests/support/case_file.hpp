@@ -12,6 +12,12 @@
 //
 //   departure nav.second.makeuturn.-.- -IMMEDIATELY +AGAIN
 //   departure nav.clause.INTERVAL.now absent
+//
+// Two lines give the language's words for the sides, or their stems. A row that names a side must
+// hold one of that side's and none of the other's:
+//
+//   left ляв лев
+//   right дясн десн
 
 #pragma once
 
@@ -33,6 +39,8 @@ struct PromptCase {
 struct CaseFile {
   std::vector<PromptCase> cases;
   std::multimap<std::string, std::string> departures;
+  std::vector<std::string> left_words;
+  std::vector<std::string> right_words;
 };
 
 CaseFile read_case_file(std::string_view locale);

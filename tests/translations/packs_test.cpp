@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/case_file.hpp"
 #include "support/key_set.hpp"
@@ -74,6 +75,10 @@ std::string_view variable(const LanguagePack& pack, const std::string& group,
   return pack.variables["nav.variable." + Id::of(group) + Id::of(item)];
 }
 
+bool holds_any(std::string_view row, const std::vector<std::string>& words) {
+  return std::ranges::any_of(words, [row](const std::string& word) { return contains(row, word); });
+}
+
 using Pack = EveryLocale;
 WAYWORD_FOR_EVERY_LOCALE(Pack);
 
@@ -106,6 +111,20 @@ TEST_P(Pack, TellsEveryMoveLaneExitAndSideApart) {
     std::set<std::string_view> seen;
     for (const std::string& item : split(variables.at(group))) {
       EXPECT_TRUE(seen.insert(variable(pack_of(GetParam()), group, item)).second) << group << item;
+    }
+  }
+}
+
+TEST_P(Pack, SaysLeftForLeftAndRightForRight) {
+  const CaseFile file = read_case_file(GetParam());
+  for (const std::string group : {"MOVE.", "LANE.", "SIDE.", "FROMSIDE."}) {
+    for (const std::string& item : split(variables.at(group) + " mergeleft mergeright")) {
+      const std::string_view row = variable(pack_of(GetParam()), group, item);
+      const bool left = contains(item, "left");
+      const bool right = contains(item, "right");
+      if (row.empty() || (!left && !right)) continue;
+      EXPECT_EQ(holds_any(row, file.left_words), left) << group << item << ": " << row;
+      EXPECT_EQ(holds_any(row, file.right_words), right) << group << item << ": " << row;
     }
   }
 }
