@@ -1,5 +1,6 @@
 // A template or clause of a pack, with the placeholders that the engine fills found by the
-// compiler. Any other, such as "{ORIENTATION}", is plain text here and left to the pack's hook.
+// compiler. "{ORIENTATION}", which nothing fills, is plain text here and left to the pack's hook.
+// Any other placeholder stops the build.
 
 #pragma once
 
@@ -81,10 +82,14 @@ class Template {
       {"AGAIN", Placeholder::again},
   };
 
+  // Never defined: a row that gets here does not compile.
+  [[noreturn]] static void unknown_placeholder();
+
   constexpr void add_gap(std::size_t begin, std::string_view name) {
+    if (name == "ORIENTATION") return;
     const bool next = name.starts_with(next_prefix);
     const auto placeholder = look_up(names, name.substr(next ? next_prefix.size() : 0));
-    if (!placeholder || (next && placeholder >= Placeholder::second)) return;
+    if (!placeholder || (next && placeholder >= Placeholder::second)) unknown_placeholder();
     gaps_.at(gap_count_++) = {static_cast<std::uint16_t>(begin),
                               static_cast<std::uint8_t>(name.size() + 2), *placeholder, next};
   }
