@@ -6,6 +6,10 @@ errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 failed=0
 
+built_in() { [[ $locales == *"$1 "* ]]; }
+locales=$("$wayword" locales) || exit 1
+built_in en-GB || { echo 'skipped: en-GB is not built in'; exit 77; }
+
 # expect STATUS OUTPUT ERRORS ARGUMENT...; OUTPUT and ERRORS are shell patterns.
 expect() {
   local status=$1 output=$2 message=$3 found
@@ -31,8 +35,10 @@ expect 0 $'Turn left onto A&amp;B.\nTurn left onto A&B.\n' '' say --locale en-GB
   <(echo "{$turn,\"voice_settings\":{\"tts_output_format\":\"ssml\"}}"; echo "{$turn}")
 
 # The Danish log stays out of the sentences.
-expect 0 $'GPS-signal tabt.\n' 'SENTENCE: GPS-signal tabt.' say --locale da-DK \
-  <<<'{"trigger":"GPS_SIGNAL_LOST"}'
+if built_in da-DK; then
+  expect 0 $'GPS-signal tabt.\n' 'SENTENCE: GPS-signal tabt.' say --locale da-DK \
+    <<<'{"trigger":"GPS_SIGNAL_LOST"}'
+fi
 
 expect 2 '' '*xx-XX*en-GB*' say --locale xx-XX
 expect 2 '' '*--format*' say --locale en-GB --format mp3

@@ -1,5 +1,7 @@
 #include "support/requests.hpp"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -7,10 +9,21 @@
 #include "request.hpp"
 
 namespace wayword::test {
+namespace {
+
+// GTEST_SKIP leaves only this function. The exception, which GoogleTest takes for reported, leaves
+// the test.
+[[noreturn]] void skip_test(const std::string& reason) {
+  [&] { GTEST_SKIP() << reason; }();
+  throw testing::AssertionException(
+      {testing::TestPartResult::kSkip, __FILE__, __LINE__, reason.c_str()});
+}
+
+}  // namespace
 
 VoicePackage load(std::string_view locale) {
   auto package = VoicePackage::load(locale);
-  if (!package) throw std::runtime_error("this needs the pack " + std::string(locale));
+  if (!package) skip_test(std::string(locale) + " is not built in");
   package->sentence_log = nullptr;
   return *package;
 }

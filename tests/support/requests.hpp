@@ -7,7 +7,7 @@
 
 namespace wayword::test {
 
-// A package that writes no log. Throws if the locale is not built in.
+// A package that writes no log. If the locale is not built in, the running test is skipped.
 VoicePackage load(std::string_view locale);
 
 // A left turn at a junction in town, after 300 meters.
