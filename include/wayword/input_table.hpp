@@ -59,7 +59,7 @@ struct Maneuver {
   /// "CONTINUE_HIGHWAY", "CONTINUE_URBAN_HIGHWAY", "LEAVE_HIGHWAY" or "LEAVE_URBAN_HIGHWAY".
   std::string id{};
   /// The road before the maneuver: "RURAL", "URBAN", "STREET", "HIGHWAY" or "URBAN_HIGHWAY".
-  /// Without it, most instructions name no road.
+  /// Without it, most instructions name no road, and "Follow the road." is only "Follow."
   std::string road_class{};
   /// The road after the maneuver, with the same values.
   std::string next_road_class{};
@@ -70,7 +70,8 @@ struct Maneuver {
   /// Meters to the maneuver: 1200. It decides what is said and is never spoken.
   std::optional<double> dist_to{};
   /// The unit to speak, in any letter case: "METERS", "KILOMETER", "KILOMETERS", "FEET", "YARDS",
-  /// "MILE" or "MILES". The host chooses between singular and plural.
+  /// "MILE" or "MILES". The host chooses between singular and plural. Another unit leaves the
+  /// distance unsaid: "After turn left."
   std::string dist_unit{};
   /// The distance to speak, in that unit and already rounded: 1.2.
   std::optional<Numeral> dist_to_unit{};
@@ -93,7 +94,8 @@ struct Maneuver {
 
   // Of each list of names only the first counts. `…_phoneme_nt_sampa` is its transcription in the
   // NT-SAMPA alphabet, with "<break>" between parts, and `…_phoneme_nt_sampa_lang` the two-letter
-  // language of that transcription: "\"haUpt|%StRa:|s@" and "de".
+  // language of that transcription: "\"haUpt|%StRa:|s@" and "de". Czech is "CZ" and Japanese "JP";
+  // with a code that docs/reference.md does not list, the name gets no markup.
 
   /// The street entered: {{"Baker St", "en"}}.
   std::vector<Name> next_street{};
@@ -136,9 +138,13 @@ struct InputTable {
 
   /// For "TRAFFIC_MERGE", where the traffic comes from: "LEFT", "RIGHT" or "UNKNOWN".
   std::string merge_side{};
-  /// For "LANE_DECREASE", whether lanes end on the left.
+  /// For "LANE_DECREASE". Take care: the locales do not agree on what the side means. For this flag
+  /// ja-JP says that lanes end on the left, but en-GB and en-US say "Lane ends. Merge left.", so in
+  /// English set it only where the lane that ends is on the RIGHT. With both flags or neither no
+  /// side is spoken, and every other locale says nothing at all.
   bool lanes_decreased_from_left = false;
-  /// The same on the right.
+  /// For this flag ja-JP says that lanes end on the right, but en-GB and en-US say "Lane ends.
+  /// Merge right.", so in English set it only where the lane that ends is on the LEFT.
   bool lanes_decreased_from_right = false;
 
   /// Wraps an instruction in a `speak` element. Warnings and "follow the road" are never wrapped.

@@ -23,7 +23,7 @@ enum class Status {
   bad_dist_to_unit,
   /// The voice setting "tts_output_format" is none of the three.
   unknown_output_format,
-  /// Memory ran out.
+  /// Memory ran out. A library built without exceptions cannot tell: the program ends instead.
   out_of_memory,
 };
 
