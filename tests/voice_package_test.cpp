@@ -22,7 +22,8 @@ VoicePackage package_with_turn() {
 }
 
 TEST(VoicePackage, LoadsOnlyALocaleThatIsBuiltIn) {
-  for (const auto* locale : {"", "en", "en-gb", "xx-XX"}) EXPECT_FALSE(VoicePackage::load(locale));
+  for (const auto* locale : {"", "en", "en-gb", "nowhere"})
+    EXPECT_FALSE(VoicePackage::load(locale));
   EXPECT_EQ(load("en-US").skin().id, "06010");
   EXPECT_TRUE(load("en-US").result_list.empty());
 }

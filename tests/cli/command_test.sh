@@ -40,7 +40,7 @@ if built_in da-DK; then
     <<<'{"trigger":"GPS_SIGNAL_LOST"}'
 fi
 
-expect 2 '' '*xx-XX*en-GB*' say --locale xx-XX
+expect 2 '' '*nowhere*en-GB*' say --locale nowhere
 expect 2 '' '*--format*' say --locale en-GB --format mp3
 expect 2 '' '*--locale*' say
 expect 2 '' '*cannot open no-such-file*' say --locale en-GB no-such-file
