@@ -51,13 +51,14 @@ cmake --install "$folder/clang++" --prefix "$folder/asked" >/dev/null
 [[ -f $folder/asked/include/wayword/voice_package.hpp ]]
 echo "a host installs the library only if it asks to"
 
-# The sample drive, and numeric texts, which it has none of, in every locale and format.
+# The sample drive, and numeric texts, which it has none of.
+for numeral in 2.50 .3 12.5e-1 0x12c 0x1.8p1; do
+  printf '{"trigger":"RANGE","maneuver_1":{"id":"UTURN","dist_to":300,"dist_unit":"MILES",%s}}\n' \
+    "\"dist_to_unit\":\"$numeral\""
+done | cat examples/drive.jsonl - >"$folder/requests"
+
 speak_everything() {
-  local locale format numeral
-  for numeral in 2.50 .3 12.5e-1 0x12c 0x1.8p1; do
-    printf '{"trigger":"RANGE","maneuver_1":{"id":"UTURN","dist_to":300,"dist_unit":"MILES",%s}}\n' \
-      "\"dist_to_unit\":\"$numeral\""
-  done | cat examples/drive.jsonl - >"$folder/requests"
+  local locale format
   for locale in $("$1" locales | cut -d' ' -f1); do
     for format in ssml raw tts01; do
       "$1" say --locale "$locale" --format "$format" "$folder/requests" 2>&1

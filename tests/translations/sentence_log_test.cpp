@@ -14,9 +14,7 @@ namespace {
 
 class SentenceLog : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!VoicePackage::load("da-DK")) GTEST_SKIP() << "da-DK is not built in";
-  }
+  void SetUp() override { load("da-DK"); }  // skips the test if it is not built in
 
   static std::string speak_with_log(const Sketch& sketch, std::ostream& log) {
     VoicePackage package = load("da-DK");
