@@ -16,6 +16,7 @@ void remove_leftover(std::string& sentence, std::string_view before, std::string
 
 void remove_signpost_leftover(std::string& sentence, std::string_view comma) {
   remove_leftover(sentence, comma, "", "{SIGNPOST}");
+  remove_leftover(sentence, comma, "", "{NEXT_SIGNPOST}");
 }
 
 void remove_head_leftover(std::string& sentence, std::string_view glue_words) {

@@ -7,7 +7,7 @@
 
 namespace wayword {
 
-// "towards A1, {SIGNPOST}" → "towards A1". Clean-up would leave the comma.
+// "towards A1, {SIGNPOST}" → "towards A1", for either maneuver. Clean-up would leave the comma.
 void remove_signpost_leftover(std::string& sentence, std::string_view comma = ", ");
 
 // "Procedi verso {ORIENTATION} verso Roma" → "Procedi verso Roma". No request has an orientation,

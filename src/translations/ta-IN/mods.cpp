@@ -2,6 +2,7 @@
 // for the goal, the highway and the lanes carry the case ending that their verbs ask for.
 
 #include "text/literal.hpp"
+#include "translations/common_rules.hpp"
 #include "translations/hooks.hpp"
 
 namespace wayword::ta_IN {
@@ -12,8 +13,8 @@ void apply_language_specific_mods(std::string& sentence, const HookContext&) {
   remove_all(sentence, "{ORIENTATION} நோக்கிச்");
   // A bare command has no interval to pause for: "வெளியேற, {INTERVAL}" → "வெளியேற"
   remove_all(sentence, ", {INTERVAL}");
-  // Without a signpost, the route is what one drives towards.
-  replace_all(sentence, ", {SIGNPOST} நோக்கி", " நோக்கி");
+  // Without a signpost, the route is what one drives towards: "A1, {SIGNPOST} நோக்கி" → "A1 நோக்கி"
+  remove_signpost_leftover(sentence);
 }
 
 }  // namespace

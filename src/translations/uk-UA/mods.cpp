@@ -92,7 +92,6 @@ void apply_language_specific_mods(std::string& sentence, const HookContext&) {
   remove_head_leftover(sentence, "на");
   // The comma before these words merges with the comma or full stop that follows them.
   remove_signpost_leftover(sentence, "за вказівником ");
-  remove_all(sentence, "за вказівником {NEXT_SIGNPOST}");
   repair_street_name(sentence);
 }
 
