@@ -46,4 +46,6 @@ constexpr std::string_view trim_end(std::string_view text) {
   return text;
 }
 
+constexpr std::string_view trim(std::string_view text) { return trim_start(trim_end(text)); }
+
 }  // namespace wayword

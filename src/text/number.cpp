@@ -100,7 +100,7 @@ std::string number_text(double value) {
 }
 
 std::optional<double> read_number(std::string_view text) {
-  text = trim_start(trim_end(text));
+  text = trim(text);
   const bool negative = take_sign(text);
   const Notation& notation = equal_ignoring_case(text.substr(0, 2), "0x") ? hexadecimal : decimal;
   const std::optional<double> value = read_magnitude(text.substr(notation.prefix.size()), notation);

@@ -46,6 +46,15 @@ std::string printable(std::string_view text) {
   return result;
 }
 
+std::string spoken_words(std::string_view name) { return std::string(trim(printable(name))); }
+
+bool says_something(std::string_view name) {
+  const std::string_view words = trim(name);
+  // Only what `printable` drops can empty a name: control bytes, U+FFFE and U+FFFF.
+  if (!words.empty() && !is_control(words.front()) && words.front() != '\xef') return true;
+  return !spoken_words(name).empty();
+}
+
 std::string StandIns::hide_signs(std::string_view text) {
   const auto is_suspect = [](char c) { return suspects.contains(c); };
   if (std::none_of(text.begin(), text.end(), is_suspect)) return std::string(text);

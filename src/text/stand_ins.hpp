@@ -17,6 +17,12 @@ namespace wayword {
 // U+FFFF, which XML forbids as well.
 std::string printable(std::string_view text);
 
+// What a name says once it is spoken: its `printable` text without the blanks round it.
+std::string spoken_words(std::string_view name);
+
+// Tells whether `spoken_words` are more than none. An unnamed road is " " or "\uffff".
+bool says_something(std::string_view name);
+
 // The stand-ins of one sentence.
 class StandIns {
  public:

@@ -65,6 +65,10 @@ TEST(Direction, TakesAnEmptyNameForNone) {
        "After 300 metres turn left onto the A1."},
       {{"", street + R"(,"signpost_direction":[{"text":" \t\u0001"}])"},
        "After 300 metres turn left onto Main Street."},
+      {{"", R"("signpost_direction":[{"text":"\ufffe\uffff"}])"}, "After 300 metres turn left."},
+      {{"", R"("next_street":[{"text":"\uffff \ufffe"}])"}, "After 300 metres turn left."},
+      {{"", on_highway + R"("next_route":[{"text":"\u0001\uffff"}])"},
+       "After 300 metres turn left."},
       {{"", leave + R"("route":[{"text":""}],"next_route":[{"text":""}],"exit_name":[{}])"},
        "After 300 metres turn left to take the exit."},
   });

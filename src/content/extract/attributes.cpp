@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "content/turn.hpp"
-#include "text/ascii.hpp"
 #include "text/literal.hpp"
 #include "text/lookup.hpp"
 #include "text/number.hpp"
@@ -71,10 +70,6 @@ std::optional<int> if_positive(std::optional<int> count) {
   return count > 0 ? count : std::nullopt;
 }
 
-bool is_blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return is_space(c) || is_control(c); });
-}
-
 }  // namespace
 
 std::optional<Trigger> get_trigger(std::string_view trigger) { return look_up(triggers, trigger); }
@@ -127,7 +122,7 @@ std::optional<Distance> get_distance(double dist_to, std::string_view dist_unit,
 std::optional<DirectionElement> get_direction_element(std::span<const Name> names,
                                                       std::string_view phoneme_nt_sampa,
                                                       std::string_view phoneme_nt_sampa_lang) {
-  if (names.empty() || is_blank(names.front().text)) return std::nullopt;
+  if (names.empty() || !says_something(names.front().text)) return std::nullopt;
   return DirectionElement{.name = names.front().text,
                           .phonetic_form = phoneme_nt_sampa,
                           .phonetic_language = phoneme_nt_sampa_lang,

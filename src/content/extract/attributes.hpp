@@ -34,7 +34,7 @@ std::optional<Turn> get_turn(std::string_view turn);
 std::optional<Distance> get_distance(double dist_to, std::string_view dist_unit,
                                      const Numeral& dist_to_unit);
 
-// Nothing for an unnamed road, whose first name is empty but for white space and control bytes.
+// Nothing for an unnamed road, whose first name says nothing once it is spoken.
 std::optional<DirectionElement> get_direction_element(std::span<const Name> names,
                                                       std::string_view phoneme_nt_sampa,
                                                       std::string_view phoneme_nt_sampa_lang);

@@ -1,6 +1,5 @@
 // Finnish: goals, distances and streets take case endings, and "nyt" and "sitten" follow the verb.
 
-#include "text/ascii.hpp"
 #include "text/literal.hpp"
 #include "text/lookup.hpp"
 #include "text/pattern.hpp"
@@ -111,8 +110,8 @@ void apply_language_specific_mods(std::string& sentence, const HookContext&) {
 void adjust_direction_phrase(std::string& phrase, const DirectionClause& clause,
                              const HookContext&) {
   if (clause.street == nullptr || clause.street->orthographic_language != "fi") return;
-  if (contains(trim_end(printable(clause.street->name)), " ")) return;
-  replace_first(phrase, "^tielle ([^%s<{]%S*)"_pattern, "%1lle");
+  if (contains(spoken_words(clause.street->name), " ")) return;
+  replace_first(phrase, "^tielle +([^%s<{]%S*)"_pattern, "%1lle");
 }
 
 }  // namespace
