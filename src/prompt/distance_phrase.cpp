@@ -16,12 +16,14 @@ namespace {
 constexpr std::string_view units[] = {"meters", "meter", "kilometers", "kilometer", "feet",
                                       "foot",   "yards", "yard",       "miles",     "mile"};
 
-// The host's own digits, "2.50", unless a speech engine could misread them: ".3", "1e2".
+// The host's own digits, "2.50", unless a speech engine could misread them: ".3", "1e2". The blanks
+// of a printf width, " 2.50", are not spoken.
 std::string get_distance_text(const Distance& distance) {
   if (!distance.numeral.empty()) {
-    std::string given = printable(distance.numeral);
-    if (contains(given, "^ *%d+ *$"_pattern) || contains(given, "^ *%d+%.%d+ *$"_pattern)) {
-      return given;
+    const std::string given = printable(distance.numeral);
+    const std::string_view digits = trim(given);
+    if (contains(digits, "^%d+$"_pattern) || contains(digits, "^%d+%.%d+$"_pattern)) {
+      return std::string(digits);
     }
   }
   return number_text(distance.value_in_unit);
