@@ -53,5 +53,15 @@ TEST(Abbreviation, DependsOnTheLanguageAndThePlaceInTheName) {
   }
 }
 
+TEST(Abbreviation, TakesTheWordBeforeAFinalCompassWordForTheKindOfStreet) {
+  for (const std::string_view compass :
+       {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "north", "SOUTH", "East", "West", "Northeast",
+        "Northwest", "Southeast", "Southwest"}) {
+    std::string name = "Main St " + std::string(compass);
+    expand_abbreviation(name, "en");
+    EXPECT_TRUE(name.starts_with("Main Street ")) << name;
+  }
+}
+
 }  // namespace
 }  // namespace wayword

@@ -30,16 +30,24 @@ TEST(Lanes, AreNamedFromTheSideOfTheTurn) {
       {"1", "", ""},
       {"1,1,3", "", ""},
   };
-  const auto sentence = [](std::string_view lanes, std::string_view side) {
-    if (lanes.empty()) return concat({"Turn ", side, "."});
-    return concat({"Use ", lanes, " and turn ", side, "."});
+  const struct {
+    std::string_view turn;
+    std::string_view move;
+  } turns[] = {
+      {"LIGHT_LEFT", "slightly left"},   {"QUITE_LEFT", "left"},   {"HEAVY_LEFT", "sharply left"},
+      {"LIGHT_RIGHT", "slightly right"}, {"QUITE_RIGHT", "right"}, {"HEAVY_RIGHT", "sharply right"},
+  };
+  const auto sentence = [](std::string_view lanes, std::string_view move) {
+    if (lanes.empty()) return concat({"Turn ", move, "."});
+    return concat({"Use ", lanes, " and turn ", move, "."});
   };
   for (const auto& [lanes, for_left, for_right] : cases) {
-    const std::string list = concat({R"("lane_information":[)", lanes, "]"});
-    expect_sentences({
-        {{imperative, list}, sentence(for_left, "left")},
-        {{imperative, list + R"(,"turn":"QUITE_RIGHT")"}, sentence(for_right, "right")},
-    });
+    for (const auto& [turn, move] : turns) {
+      const std::string request =
+          concat({R"("lane_information":[)", lanes, R"(],"turn":")", turn, "\""});
+      const bool left = turn.ends_with("LEFT");
+      expect_sentences({{{imperative, request}, sentence(left ? for_left : for_right, move)}});
+    }
   }
 }
 
