@@ -34,7 +34,10 @@ struct HookContext {
   // Null if the host has switched the log off.
   std::ostream* sentence_log = nullptr;
   const StandIns& stand_ins;
-  // Where the second maneuver begins in the text that the sentence hook gets, if one is spoken.
+  // Where the second maneuver's template begins: a byte offset into the sentence that
+  // `apply_language_specific_mods` gets, as it gets it. Empty if no second maneuver is spoken. A
+  // hook that changes the text before it must allow for that. It means nothing to
+  // `adjust_direction_phrase`.
   std::optional<std::size_t> second_begin{};
 };
 
