@@ -112,6 +112,7 @@ TEST(Instruction, SaysWhyToTurnOnAHighway) {
        "After 300 metres keep left to take exit 7 and continue onto the A3."},
       {{"", leave + R"(,"next_road_class":"HIGHWAY")"},
        "After 300 metres keep left to continue onto the A3."},
+      {{"", "", exit}, "After 300 metres turn left and then keep left to take the exit."},
       {{action, "", exit}, "Now turn left and then keep left to take exit 7 towards A3."},
       {{action, "", change}, "Now turn left and then keep left to continue onto the A3."},
   });

@@ -41,6 +41,7 @@ TEST(Landmark, MustBeNearImportantAndNotCrowdedOut) {
       {{"", next + R"(,"dist_to":501)"}, "After 300 metres turn left."},
       {{range, next}, "After 300 metres turn left."},
       {{"", light(R"("count":1,"importance":0.49)")}, "After 300 metres turn left."},
+      {{"", light(R"("count":3,"importance":1)")}, "At the third traffic light turn left."},
       {{"", next + R"(,"id":"CONTINUE_HIGHWAY")"}, "After 300 metres turn left."},
       {{"", lanes}, "At the next traffic light use the left lane and turn left."},
       {{"", lanes, R"("id":"UTURN")"},
