@@ -16,8 +16,8 @@ void remove_leftover(std::string& sentence, std::string_view before, std::string
 
 void remove_signpost_leftover(std::string& sentence, std::string_view comma) {
   if (!contains(sentence, "SIGNPOST}")) return;
-  remove_all(sentence, concat({comma, "{SIGNPOST}"}));
-  remove_all(sentence, concat({comma, "{NEXT_SIGNPOST}"}));
+  remove_leftover(sentence, comma, "", "{SIGNPOST}");
+  remove_leftover(sentence, comma, "", "{NEXT_SIGNPOST}");
 }
 
 void remove_head_leftover(std::string& sentence, std::string_view glue_words) {
