@@ -106,19 +106,12 @@ TEST_P(Pack, HoldsEveryVariable) {
   }
 }
 
-// A unit's singular may read like its plural, but no unit like another.
 TEST_P(Pack, TellsApartTheRowsThatATranslatorCouldConfuse) {
-  const std::pair<std::string, std::string> groups[] = {
-      {"MOVE.", variables.at("MOVE.")},
-      {"LANE.", variables.at("LANE.")},
-      {"TAKENTHEXIT.", variables.at("TAKENTHEXIT.")},
-      {"SIDE.", variables.at("SIDE.")},
-      {"FROMSIDE.", variables.at("FROMSIDE.")},
-      {"LANDMARK.", variables.at("LANDMARK.")},
-      {"DISTANCE.", variables.at("DISTANCE.")},
-      {"UNIT.", "meters kilometers feet yards miles"},
-  };
-  for (const auto& [group, items] : groups) {
+  for (const std::string group : {"MOVE.", "LANE.", "TAKENTHEXIT.", "SIDE.", "FROMSIDE.",
+                                  "LANDMARK.", "DISTANCE.", "UNIT."}) {
+    // A unit's singular may read like its plural, but no unit like another.
+    const std::string items =
+        group == "UNIT." ? "meters kilometers feet yards miles" : variables.at(group);
     std::set<std::string_view> seen;
     for (const std::string& item : split(items)) {
       EXPECT_TRUE(seen.insert(variable(pack_of(GetParam()), group, item)).second) << group << item;
